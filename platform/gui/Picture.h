@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// A picture drawn at its natural size from the top-left corner, never
+// stretched, reporting clicks and pointer moves. The source is a resource
+// path; an icon file gives its image of iconSize (32 by default). The file is
+// decoded on first paint, not at construction, to keep start-up short.
+class TPicture : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource)
+    Q_PROPERTY(int iconSize READ iconSize WRITE setIconSize)
+public:
+    explicit TPicture(QWidget* parent = nullptr);
+
+    QString source() const { return source_; }
+    void setSource(const QString& source);
+    int iconSize() const { return iconSize_; }
+    void setIconSize(int size);
+
+    // The decoded picture (decodes it if not yet done); null when missing.
+    const QPixmap& pixmap() const;
+
+signals:
+    void clicked();
+    void mouseMove(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QString source_;
+    int iconSize_ = 32;
+    mutable QPixmap pixmap_;
+    mutable bool decoded_ = false;
+    bool pressed_ = false;
+};

@@ -1,0 +1,27 @@
+#include "app/ProgramEntry.h"
+
+#include "platform/gui/Application.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QWidget>
+
+#include <memory>
+
+int EjecutarPrograma(int& argc, char** argv, const TPasosCreacion& pasos)
+{
+    // Declared in this order so the windows are destroyed before the
+    // application object.
+    std::unique_ptr<TApplication> application;
+    std::unique_ptr<QWidget> principal;
+    try {
+        application = std::make_unique<TApplication>(argc, argv);
+        principal.reset(pasos.CrearVentanaPrincipal());
+        pasos.CrearAcercaDe(principal.get());
+        principal->show();
+        application->exec();
+    } catch (const Exception& e) {
+        if (application)
+            application->ShowException(e);
+    }
+    return 0;
+}

@@ -1,0 +1,315 @@
+#include "platform/gui/Application.h"
+#include "platform/gui/EventGuard.h"
+#include "platform/gui/KeyEdit.h"
+#include "platform/gui/Picture.h"
+#include "platform/gui/Shape.h"
+#include "platform/rtl/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+struct BoxSeen {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+// Reads the next modal message box as it opens and closes it with OK. The
+// watchdog gives up after a few seconds so a missing box fails the test.
+class ModalBoxReader : public QObject {
+public:
+    ModalBoxReader()
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                if (++ticks_ > 500)
+                    poll_.stop();
+                return;
+            }
+            poll_.stop();
+            seen_ = BoxSeen{box->text(), box->windowTitle(), box->icon(),
+                            static_cast<int>(box->buttons().size())};
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll_.start(10);
+    }
+    const std::optional<BoxSeen>& seen() const { return seen_; }
+
+private:
+    QTimer poll_;
+    int ticks_ = 0;
+    std::optional<BoxSeen> seen_;
+};
+
+// A small window with a guarded key handler, like the program's forms.
+class KeyForm : public QWidget {
+public:
+    KeyForm()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(edit);
+        connect(edit, &TKeyEdit::keyPress, this, Guarded(this, &KeyForm::EditKeyPress));
+    }
+    void EditKeyPress(char key)
+    {
+        keys += key;
+        if (key == '!')
+            throw EOverflow();
+        if (key == '?')
+            throw std::runtime_error("Stop!");
+    }
+    TKeyEdit* edit = new TKeyEdit;
+    std::string keys;
+};
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void titleRule_data();
+    void titleRule();
+    void boxTextRule_data();
+    void boxTextRule();
+    void titleOfThisProgram();
+    void handlerExceptionShowsOneBoxAndTheWindowGoesOn_data();
+    void handlerExceptionShowsOneBoxAndTheWindowGoesOn();
+    void keyEditReportsCharactersBeforeTheFieldHandlesThem();
+    void keyEditSelectsOnKeyboardFocusButNotOnClick();
+    void pictureIsDrawnAtNaturalSizeAndReportsClicks();
+    void shapeReportsPointerMoves();
+    void separatorsFollowTheLocaleWhenAChangeIsAnnounced_data();
+    void separatorsFollowTheLocaleWhenAChangeIsAnnounced();
+};
+
+void TestApplication::titleRule_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("folder and extension dropped") << "/usr/bin/FERQUIL.EXE" << "Ferquil";
+    QTest::newRow("first letter kept as it is") << "/opt/ferquil" << "ferquil";
+    QTest::newRow("mixed case") << "bin/ProyectoFerquil" << "Proyectoferquil";
+    QTest::newRow("only the last extension") << "a/Mi.Calculadora.exe" << "Mi.calculadora";
+    QTest::newRow("non-ASCII letters") << "/x/ÁRBOL" << "Árbol";
+    QTest::newRow("digits and signs") << "t/X1-Y2" << "X1-y2";
+    QTest::newRow("one letter") << "q" << "q";
+}
+
+void TestApplication::titleRule()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(TitleFromProgramPath(path), title);
+}
+
+void TestApplication::boxTextRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("exclamation sorts before") << "Stop!" << "Stop!";
+    QTest::newRow("digit") << "x1" << "x1.";
+    QTest::newRow("closing bracket sorts before") << "(a)" << "(a)";
+    QTest::newRow("slash sorts after") << "a/" << "a/.";
+    QTest::newRow("non-ASCII letter") << "Sección" << "Sección.";
+}
+
+void TestApplication::boxTextRule()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(ExceptionBoxText(message), text);
+}
+
+void TestApplication::titleOfThisProgram()
+{
+    QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void TestApplication::handlerExceptionShowsOneBoxAndTheWindowGoesOn_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("program failure") << '!' << "Floating point overflow.";
+    QTest::newRow("standard exception") << '?' << "Stop!";
+}
+
+void TestApplication::handlerExceptionShowsOneBoxAndTheWindowGoesOn()
+{
+    QFETCH(char, key);
+    QFETCH(QString, text);
+    KeyForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.edit->setFocus();
+
+    ModalBoxReader reader;
+    QTest::keyClick(form.edit, key);
+    QVERIFY(reader.seen().has_value());
+    QCOMPARE(reader.seen()->text, text);
+    QCOMPARE(reader.seen()->caption, Application->Title());
+    QCOMPARE(reader.seen()->icon, QMessageBox::Critical);
+    QCOMPARE(reader.seen()->buttons, 1);
+
+    // The loop went on: the next key reaches the handler and the field.
+    QTest::keyClick(form.edit, 'a');
+    QCOMPARE(form.keys, (std::string{key, 'a'}));
+    QCOMPARE(form.edit->text(), QString(QLatin1Char(key)) + QLatin1Char('a'));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestApplication::keyEditReportsCharactersBeforeTheFieldHandlesThem()
+{
+    TKeyEdit edit;
+    QString textWhenReported;
+    std::string keys;
+    connect(&edit, &TKeyEdit::keyPress, &edit, [&](char key) {
+        keys += key;
+        textWhenReported = edit.text();
+    });
+    edit.show();
+    QTest::keyClicks(&edit, "2.5");
+    QCOMPARE(textWhenReported, QStringLiteral("2."));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClick(&edit, Qt::Key_Enter);
+    QTest::keyClick(&edit, Qt::Key_Escape);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Left);  // no character: not reported
+    QCOMPARE(keys, std::string("2.5\r\r\x1b\b"));
+    QCOMPARE(edit.text(), QStringLiteral("2."));
+}
+
+void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new TKeyEdit;
+    auto* second = new TKeyEdit;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    second->setText(QStringLiteral("25 m"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTRY_VERIFY(second->hasFocus());
+    QCOMPARE(second->selectedText(), QStringLiteral("25 m"));
+
+    first->setFocus(Qt::OtherFocusReason);
+    second->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(second->selectedText(), QStringLiteral("25 m"));
+
+    first->setFocus();
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(3, second->height() / 2));
+    QTRY_VERIFY(second->hasFocus());
+    QVERIFY(!second->hasSelectedText());
+}
+
+void TestApplication::pictureIsDrawnAtNaturalSizeAndReportsClicks()
+{
+    QWidget window;
+    window.resize(120, 120);
+    auto* picture = new TPicture(&window);
+    picture->setGeometry(10, 10, 60, 60);
+    // A test image: red 20 x 10, so stretching or centring would show.
+    QPixmap red(20, 10);
+    red.fill(Qt::red);
+    const QString path = QDir::temp().filePath(QStringLiteral("ferquil-picture-test.png"));
+    QVERIFY(red.save(path));
+    picture->setSource(path);
+    QSignalSpy clicks(picture, &TPicture::clicked);
+    QSignalSpy moves(picture, &TPicture::mouseMove);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage drawn = picture->grab().toImage();
+    QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(drawn.pixelColor(19, 9), QColor(Qt::red));
+    QVERIFY(drawn.pixelColor(20, 9) != QColor(Qt::red));
+    QVERIFY(drawn.pixelColor(19, 10) != QColor(Qt::red));
+    QCOMPARE(picture->pixmap().size(), QSize(20, 10));
+
+    QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseMove(picture, QPoint(7, 8));
+    QTRY_VERIFY(!moves.isEmpty());
+    QCOMPARE(moves.last().at(0).toPoint(), QPoint(7, 8));
+    QFile::remove(path);
+}
+
+void TestApplication::shapeReportsPointerMoves()
+{
+    QWidget window;
+    window.resize(100, 100);
+    auto* shape = new TShape(&window);
+    shape->setGeometry(0, 0, 50, 30);
+    shape->setBrushColor(Qt::blue);
+    shape->setPenWidth(2);
+    QSignalSpy moves(shape, &TShape::mouseMove);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage drawn = shape->grab().toImage();
+    QCOMPARE(drawn.pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(48, 28), QColor(Qt::black));
+    QCOMPARE(drawn.pixelColor(2, 2), QColor(Qt::blue));
+
+    QTest::mouseMove(shape, QPoint(20, 10));
+    QTRY_VERIFY(!moves.isEmpty());
+    QCOMPARE(moves.last().at(0).toPoint(), QPoint(20, 10));
+}
+
+void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<char>("decimal");
+    QTest::addColumn<char>("thousands");
+    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << ',' << '.';
+    QTest::newRow("C") << QByteArray("C") << '.' << ',';
+    QTest::newRow("none") << QByteArray() << '.' << ',';
+    QTest::newRow("English") << QByteArray("en_GB.UTF-8") << '.' << ',';
+    QTest::newRow("French groups with a narrow space") << QByteArray("fr_FR.UTF-8") << ',' << ' ';
+    QTest::newRow("a wider separator falls back") << QByteArray("de_CH.UTF-8") << '.' << ',';
+}
+
+void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced()
+{
+    QFETCH(QByteArray, lang);
+    QFETCH(char, decimal);
+    QFETCH(char, thousands);
+    QSignalSpy changed(Application, &TApplication::formatSettingsChanged);
+    qputenv("LANG", lang);
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(Application, &change);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(Application->FormatSettings().DecimalSeparator, decimal);
+    QCOMPARE(Application->FormatSettings().ThousandSeparator, thousands);
+    qputenv("LANG", "C");
+    QApplication::sendEvent(Application, &change);
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-comic-neue fonts-liberation
-  xvfb xauth xdotool x11-utils
+  libx11-dev xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file fakeroot
   valgrind hyperfine
 )

@@ -4,54 +4,18 @@
 #include "platform/gui/Picture.h"
 #include "platform/gui/Shape.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/ModalBoxReader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace {
-
-struct BoxSeen {
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttons = 0;
-};
-
-// Reads the next modal message box as it opens and closes it with OK. The
-// watchdog gives up after a few seconds so a missing box fails the test.
-class ModalBoxReader : public QObject {
-public:
-    ModalBoxReader()
-    {
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) {
-                if (++ticks_ > 500)
-                    poll_.stop();
-                return;
-            }
-            poll_.stop();
-            seen_ = BoxSeen{box->text(), box->windowTitle(), box->icon(),
-                            static_cast<int>(box->buttons().size())};
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll_.start(10);
-    }
-    const std::optional<BoxSeen>& seen() const { return seen_; }
-
-private:
-    QTimer poll_;
-    int ticks_ = 0;
-    std::optional<BoxSeen> seen_;
-};
 
 // A small window with a guarded key handler, like the program's forms.
 class KeyForm : public QWidget {

@@ -1,0 +1,183 @@
+#include "core/Calculation.h"
+
+#include "platform/rtl/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kCopper = 0.01786;
+
+const TFormatSettings kComma{',', '.'};
+const TFormatSettings kPoint{'.', ','};
+
+struct CalcCase {
+    const char* Name;
+    TModoDatos Modo;
+    double Dato1, Dato2, Resistividad;
+    double Resultado;
+    const char* Comma;  // result text with decimal ","
+    const char* Point;  // result text with decimal "."
+};
+
+class CalcularResultadoTest : public testing::TestWithParam<CalcCase> {};
+
+TEST_P(CalcularResultadoTest, StoresAndReturnsTheResult)
+{
+    const CalcCase& c = GetParam();
+    for (const auto& [settings, expected] : {std::pair{kComma, c.Comma}, {kPoint, c.Point}}) {
+        TEstadoCalculo estado;
+        estado.Dato1 = c.Dato1;
+        estado.Dato2 = c.Dato2;
+        estado.Resistividad = c.Resistividad;
+        const std::string texto = CalcularResultado(estado, c.Modo, settings);
+        EXPECT_EQ(texto, expected);
+        EXPECT_DOUBLE_EQ(estado.Resultado, c.Resultado);
+        EXPECT_EQ(estado.TextoResultado + std::string(TextosModo(c.Modo).UnidadResultado), texto);
+        EXPECT_EQ(estado.Dato1, c.Dato1);
+        EXPECT_EQ(estado.Dato2, c.Dato2);
+        EXPECT_EQ(estado.Resistividad, c.Resistividad);
+    }
+}
+
+const CalcCase kCalcCases[] = {
+    {"Resistance", mdLongitudSeccion, 25, 1.5, kCopper, 0.29766666666666666, "0,30 Ohms",
+     "0.30 Ohms"},
+    {"Length", mdResistenciaSeccion, 2, 1.5, kCopper, 167.97312430011199, "167,97 m",
+     "167.97 m"},
+    {"Section", mdLongitudResistencia, 100, 0.5, kCopper, 3.572, "3,57 mm2", "3.57 mm2"},
+    {"SmallResistance", mdLongitudSeccion, 1, 100000, kCopper, 1.786e-7, "1,79E-07 Ohms",
+     "1.79E-07 Ohms"},
+    {"TenMetres", mdLongitudSeccion, 10, 1.5, kCopper, 0.11906666666666667, "0,12 Ohms",
+     "0.12 Ohms"},
+    {"Constantan", mdLongitudSeccion, 10, 2, 0.5, 2.5, "2,50 Ohms", "2.50 Ohms"},
+    {"GroupedLength", mdResistenciaSeccion, 100, 200, kCopper, 1119820.8286674132,
+     "1,11982E6 m", "1.11982E6 m"},
+    {"NoFirstValueResistance", mdLongitudSeccion, 0, 1.5, kCopper, 0, "0,00E+00 Ohms",
+     "0.00E+00 Ohms"},
+    {"NoFirstValueLength", mdResistenciaSeccion, 0, 1.5, kCopper, 0, "0,00E+00 m",
+     "0.00E+00 m"},
+    {"NoFirstValueSection", mdLongitudResistencia, 0, 1.5, kCopper, 0, "0,00E+00 mm2",
+     "0.00E+00 mm2"},
+    {"BelowHalfAHundredth", mdResistenciaSeccion, 0.002, 1, 0.5, 0.004, "0,00 m", "0.00 m"},
+    {"HalfAHundredth", mdResistenciaSeccion, 0.0025, 1, 0.5, 0.005, "0,01 m", "0.01 m"},
+    {"BelowAThousandth", mdResistenciaSeccion, 0.00045, 1, 0.5, 0.0009, "9,00E-04 m",
+     "9.00E-04 m"},
+    {"UnderflowToZero", mdLongitudSeccion, 1e-300, 1e300, kCopper, 0, "0,00E+00 Ohms",
+     "0.00E+00 Ohms"},
+    {"Denormal", mdLongitudResistencia, 1e-300, 1e10, kCopper, 1.786e-312, "1,79E-312 mm2",
+     "1.79E-312 mm2"},
+    {"InfiniteFirstValue", mdLongitudSeccion, kInf, 1.5, kCopper, kInf, "INF Ohms", "INF Ohms"},
+    {"InfiniteSecondValue", mdResistenciaSeccion, 2, kInf, kCopper, kInf, "INF m", "INF m"},
+    {"InfiniteDivisor", mdLongitudResistencia, 100, kInf, kCopper, 0, "0,00E+00 mm2",
+     "0.00E+00 mm2"},
+};
+INSTANTIATE_TEST_SUITE_P(Calculation, CalcularResultadoTest, testing::ValuesIn(kCalcCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+enum class Failure { Overflow, Invalid };
+
+struct FailCase {
+    const char* Name;
+    TModoDatos Modo;
+    double Dato1, Dato2;
+    Failure Expected;
+};
+
+class CalcularResultadoFailureTest : public testing::TestWithParam<FailCase> {};
+
+TEST_P(CalcularResultadoFailureTest, ThrowsAndKeepsThePreviousResult)
+{
+    const FailCase& c = GetParam();
+    TEstadoCalculo estado;
+    estado.Resistividad = kCopper;
+    estado.Resultado = 0.5;
+    estado.TextoResultado = "0,50";
+    estado.Dato1 = c.Dato1;
+    estado.Dato2 = c.Dato2;
+    std::string message;
+    bool overflow = false;
+    bool invalid = false;
+    try {
+        CalcularResultado(estado, c.Modo, kComma);
+    } catch (const EOverflow& e) {
+        overflow = true;
+        message = e.Message();
+    } catch (const EInvalidOp& e) {
+        invalid = true;
+        message = e.Message();
+    }
+    if (c.Expected == Failure::Overflow) {
+        EXPECT_TRUE(overflow);
+        EXPECT_EQ(message, "Floating point overflow");
+    } else {
+        EXPECT_TRUE(invalid);
+        EXPECT_EQ(message, "Invalid floating point operation");
+    }
+    EXPECT_EQ(estado.Resultado, 0.5);
+    EXPECT_EQ(estado.TextoResultado, "0,50");
+}
+
+const FailCase kFailCases[] = {
+    {"OverflowResistance", mdLongitudSeccion, 1e300, 1e-300, Failure::Overflow},
+    {"OverflowLength", mdResistenciaSeccion, 1e300, 1e300, Failure::Overflow},
+    {"OverflowSection", mdLongitudResistencia, 1e300, 1e-300, Failure::Overflow},
+    {"InfinityOverInfinityResistance", mdLongitudSeccion, kInf, kInf, Failure::Invalid},
+    {"InfinityOverInfinitySection", mdLongitudResistencia, kInf, kInf, Failure::Invalid},
+    {"ZeroTimesInfinityLength", mdResistenciaSeccion, 0, kInf, Failure::Invalid},
+};
+INSTANTIATE_TEST_SUITE_P(Calculation, CalcularResultadoFailureTest,
+                         testing::ValuesIn(kFailCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(EstadoCalculo, StartsEmpty)
+{
+    const TEstadoCalculo estado;
+    EXPECT_EQ(estado.Dato1, 0);
+    EXPECT_EQ(estado.Dato2, 0);
+    EXPECT_EQ(estado.Resultado, 0);
+    EXPECT_EQ(estado.Resistividad, 0);
+    EXPECT_TRUE(estado.TextoResultado.empty());
+}
+
+struct ModeRow {
+    const char* Name;
+    TModoDatos Modo;
+    TTextosModo Textos;
+};
+
+class TextosModoTest : public testing::TestWithParam<ModeRow> {};
+
+// Written with escapes so that a source read in the wrong encoding shows.
+TEST_P(TextosModoTest, LabelsUnitsAndFormula)
+{
+    const TTextosModo& got = TextosModo(GetParam().Modo);
+    const TTextosModo& want = GetParam().Textos;
+    EXPECT_EQ(got.Etiqueta1, want.Etiqueta1);
+    EXPECT_EQ(got.Etiqueta2, want.Etiqueta2);
+    EXPECT_EQ(got.Etiqueta3, want.Etiqueta3);
+    EXPECT_EQ(got.Unidad1, want.Unidad1);
+    EXPECT_EQ(got.Unidad2, want.Unidad2);
+    EXPECT_EQ(got.UnidadResultado, want.UnidadResultado);
+    EXPECT_EQ(got.Formula, want.Formula);
+}
+
+const ModeRow kModeRows[] = {
+    {"LongitudSeccion", mdLongitudSeccion,
+     {"Longitud(L) [m]:", "Secci\xC3\xB3n(S) [mm2]:", "Resistencia(R) [Ohms]:", " m", " mm2",
+      " Ohms", 1}},
+    {"ResistenciaSeccion", mdResistenciaSeccion,
+     {"Resistencia(R) [Ohms]:", "Secci\xC3\xB3n(S) [mm2]:", "Longitud(L) [m]:", " Ohms", " mm2",
+      " m", 2}},
+    {"LongitudResistencia", mdLongitudResistencia,
+     {"Longitud(L) [m]:", "Resistencia(R) [Ohms]:", "Secci\xC3\xB3n(S) [mm2]:", " m", " Ohms",
+      " mm2", 3}},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, TextosModoTest, testing::ValuesIn(kModeRows),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

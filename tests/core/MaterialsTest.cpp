@@ -1,0 +1,90 @@
+#include "core/Materials.h"
+
+#include "core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const TFormatSettings kComma{',', '.'};
+const TFormatSettings kPoint{'.', ','};
+
+struct MaterialRow {
+    const char* Name;  // test row name
+    const char* Nombre;
+    double Resistividad;
+    const char* ResistivityComma;
+    const char* ConductivityComma;
+    const char* ResistivityPoint;
+    const char* ConductivityPoint;
+};
+
+// Written with escapes so that a source read in the wrong encoding shows.
+const MaterialRow kRows[] = {
+    {"Cobre", "Cobre", 0.01786, "0,01786", "55,99", "0.01786", "55.99"},
+    {"Bronce", "Bronce", 0.02, "0,02", "50,00", "0.02", "50.00"},
+    {"Oro", "Oro", 0.0233, "0,0233", "42,92", "0.0233", "42.92"},
+    {"Aluminio", "Aluminio", 0.02857, "0,02857", "35,00", "0.02857", "35.00"},
+    {"Hierro", "Hierro", 0.1, "0,1", "10,00", "0.1", "10.00"},
+    {"Estano", "Esta\xC3\xB1o", 0.11, "0,11", "9,09", "0.11", "9.09"},
+    {"Platino", "Platino", 0.12, "0,12", "8,33", "0.12", "8.33"},
+    {"Plomo", "Plomo", 0.21, "0,21", "4,76", "0.21", "4.76"},
+    {"Constantan", "Constant\xC3\xA1n", 0.5, "0,5", "2,00", "0.5", "2.00"},
+};
+
+class MaterialTest : public testing::TestWithParam<int> {};
+
+TEST_P(MaterialTest, RowAndItsLabelTexts)
+{
+    const int i = GetParam();
+    const MaterialRow& row = kRows[i];
+    const TMaterial& material = TablaMateriales[i];
+    EXPECT_EQ(material.Nombre, row.Nombre);
+    EXPECT_EQ(material.Resistividad, row.Resistividad);
+
+    double rho = 1;
+    ASSERT_TRUE(SeleccionarMaterial(row.Nombre, rho));
+    EXPECT_EQ(rho, row.Resistividad);
+    EXPECT_EQ(TextoGeneral(rho, kComma), row.ResistivityComma);
+    EXPECT_EQ(TextoMagnitud(1 / rho, kComma), row.ConductivityComma);
+    EXPECT_EQ(TextoGeneral(rho, kPoint), row.ResistivityPoint);
+    EXPECT_EQ(TextoMagnitud(1 / rho, kPoint), row.ConductivityPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, MaterialTest, testing::Range(0, 9),
+                         [](const auto& info) { return std::string(kRows[info.param].Name); });
+
+struct SelectCase {
+    const char* Name;
+    std::string Text;
+    bool Matches;
+    double Resistividad;  // afterwards, starting from copper
+};
+
+class SeleccionarMaterialTest : public testing::TestWithParam<SelectCase> {};
+
+TEST_P(SeleccionarMaterialTest, MatchesExactBytesOnly)
+{
+    double rho = 0.01786;
+    EXPECT_EQ(SeleccionarMaterial(GetParam().Text, rho), GetParam().Matches);
+    EXPECT_EQ(rho, GetParam().Resistividad);
+}
+
+const SelectCase kSelectCases[] = {
+    {"ExactName", "Constant\xC3\xA1n", true, 0.5},
+    {"LowerCase", "cobre", false, 0.01786},
+    {"TrailingBlank", "Cobre ", false, 0.01786},
+    {"WithoutAccent", "Constantan", false, 0.01786},
+    {"PartialName", "Plo", false, 0.01786},
+    {"LongerName", "Plomos", false, 0.01786},
+    {"Empty", "", false, 0.01786},
+    {"EightBitAccent", "Esta\xF1o", false, 0.01786},
+    {"EmbeddedNul", std::string("Oro\0", 4), false, 0.01786},
+    {"OtherMaterial", "Plomo", true, 0.21},
+};
+INSTANTIATE_TEST_SUITE_P(Materials, SeleccionarMaterialTest, testing::ValuesIn(kSelectCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "core/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const TFormatSettings kComma{',', '.'};
+const TFormatSettings kPoint{'.', ','};
+
+template <typename Row>
+std::string RowName(const testing::TestParamInfo<Row>& info)
+{
+    return info.param.Name;
+}
+
+struct LeerCase {
+    const char* Name;
+    const char* Text;
+    double Expected;
+};
+
+class LeerNumeroTest : public testing::TestWithParam<LeerCase> {};
+
+TEST_P(LeerNumeroTest, Reads)
+{
+    EXPECT_EQ(LeerNumero(GetParam().Text), GetParam().Expected);
+}
+
+const LeerCase kLeerCases[] = {
+    {"LeadingBlanks", "  25", 25},
+    {"Point", "2.5", 2.5},
+    {"CommaEnds", "2,5", 2},
+    {"Exponent", "1e3", 1000},
+    {"UnitText", "25 m", 25},
+    {"Letters", "abc", 0},
+    {"Empty", "", 0},
+    {"Negative", "-4", -4},
+    {"BeyondRange", "1e999", kInf},
+    {"SignedInf", "+INF", kInf},
+    {"UnsignedInf", "INF", 0},
+};
+INSTANTIATE_TEST_SUITE_P(NumberText, LeerNumeroTest, testing::ValuesIn(kLeerCases),
+                         RowName<LeerCase>);
+
+struct TextoCase {
+    const char* Name;
+    double Value;
+    const char* Comma;  // decimal "," and thousands "."
+    const char* Point;  // decimal "." and thousands ","
+};
+
+class TextoGeneralTest : public testing::TestWithParam<TextoCase> {};
+class TextoMagnitudTest : public testing::TestWithParam<TextoCase> {};
+
+TEST_P(TextoGeneralTest, Writes)
+{
+    EXPECT_EQ(TextoGeneral(GetParam().Value, kComma), GetParam().Comma);
+    EXPECT_EQ(TextoGeneral(GetParam().Value, kPoint), GetParam().Point);
+}
+
+TEST_P(TextoMagnitudTest, Writes)
+{
+    EXPECT_EQ(TextoMagnitud(GetParam().Value, kComma), GetParam().Comma);
+    EXPECT_EQ(TextoMagnitud(GetParam().Value, kPoint), GetParam().Point);
+}
+
+const TextoCase kGeneralCases[] = {
+    {"Integer", 25, "25", "25"},
+    {"Fraction", 2.5, "2,5", "2.5"},
+    {"CopperResistivity", 0.01786, "0,01786", "0.01786"},
+    {"FourLeadingZeros", 0.0001234, "0,0001234", "0.0001234"},
+    {"FiveLeadingZerosIsScientific", 0.00001234, "1,234E-5", "1.234E-5"},
+    {"NoGrouping", 1234567.5, "1234567,5", "1234567.5"},
+    {"Large", 1e20, "1E20", "1E20"},
+    {"Zero", 0, "0", "0"},
+    {"Infinity", kInf, "INF", "INF"},
+    {"NegativeInfinity", -kInf, "-INF", "-INF"},
+    {"NaN", kNaN, "NAN", "NAN"},
+    {"Negative", -0.01786, "-0,01786", "-0.01786"},
+    {"FifteenDigits", 1.0 / 3, "0,333333333333333", "0.333333333333333"},
+    {"CarryToTen", std::nextafter(10.0, 0.0), "10", "10"},
+    {"Denormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324",
+     "4.94065645841247E-324"},
+};
+INSTANTIATE_TEST_SUITE_P(NumberText, TextoGeneralTest, testing::ValuesIn(kGeneralCases),
+                         RowName<TextoCase>);
+
+const TextoCase kMagnitudCases[] = {
+    {"RoundsToTwoDecimals", 0.2976666, "0,30", "0.30"},
+    {"CopperConductivity", 55.991041, "55,99", "55.99"},
+    {"Grouped", 1234.5678, "1.234,57", "1,234.57"},
+    {"SixDigitsThenZeros", 123456.789, "123.457,00", "123,457.00"},
+    {"BeyondSixDigitsIsGeneral", 1234567.8, "1,23457E6", "1.23457E6"},
+    {"CarryBeyondSixDigits", 999999.995, "1E6", "1E6"},
+    {"StoredBelowHalf", 9.995, "9,99", "9.99"},
+    {"OneThousandth", 0.001, "0,00", "0.00"},
+    {"BelowHalfAHundredth", 0.004, "0,00", "0.00"},
+    {"HalfAHundredth", 0.005, "0,01", "0.01"},
+    {"NegativeGrouped", -1234.5678, "-1.234,57", "-1,234.57"},
+    {"NegativeThousandth", -0.001, "0,00", "0.00"},
+    {"BelowAThousandth", 0.0009, "9,00E-04", "9.00E-04"},
+    {"JustBelowAThousandthRoundsUp", 0.00099999, "1,00E-03", "1.00E-03"},
+    {"NegativeBelowAThousandth", -0.0009, "-9,00E-04", "-9.00E-04"},
+    {"Zero", 0, "0,00E+00", "0.00E+00"},
+    {"NegativeZero", -0.0, "0,00E+00", "0.00E+00"},
+    {"Denormal", std::numeric_limits<double>::denorm_min(), "4,94E-324", "4.94E-324"},
+    {"Infinity", kInf, "INF", "INF"},
+    {"NegativeInfinity", -kInf, "-INF", "-INF"},
+    {"NaN", kNaN, "NAN", "NAN"},
+    {"NegativeNaN", -kNaN, "-NAN", "-NAN"},
+};
+INSTANTIATE_TEST_SUITE_P(NumberText, TextoMagnitudTest, testing::ValuesIn(kMagnitudCases),
+                         RowName<TextoCase>);
+
+}  // namespace

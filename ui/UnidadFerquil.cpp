@@ -1,0 +1,248 @@
+#include "ui/UnidadFerquil.h"
+
+#include "ui/UnidadAcercaDe.h"
+#include "ui/WindowStyle.h"
+
+#include "core/Materials.h"
+#include "core/NumberText.h"
+#include "platform/gui/Application.h"
+#include "platform/gui/EventGuard.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <array>
+#include <string>
+
+TFormLeyOhm* FormLeyOhm = nullptr;
+
+namespace {
+
+constexpr char Escape = 27;
+constexpr char Enter = 13;
+
+// The progress bar's position and the text beside it always change together.
+constexpr std::array<const char*, 3> TextosProgreso = {"0%", "50%", "100%"};
+constexpr int ProgresoListo = 0;
+constexpr int ProgresoPrimerValor = 1;
+constexpr int ProgresoResultado = 2;
+
+QString Texto(std::string_view texto)
+{
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+std::string Bytes(const QString& texto)
+{
+    return texto.toUtf8().toStdString();
+}
+
+const TFormatSettings& Ajustes()
+{
+    return Application->FormatSettings();
+}
+
+} // namespace
+
+TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
+{
+    LoadPictures();
+    setupUi(this);
+    setWindowFlags(Qt::Window | FixedWindowButtons);
+    UsePixelFonts(this);
+    FitLabelsToText(this);
+
+    Shape2->setBrushColor(QColor(clBackground));
+    for (QLabel* etiqueta : {Label14, LabelAcercaDe}) {
+        QPalette paleta = etiqueta->palette();
+        paleta.setColor(QPalette::Window, QColor(clBackground));
+        etiqueta->setPalette(paleta);
+        etiqueta->setAutoFillBackground(true);
+    }
+    // Typed text is the user's own: no inline completion, no new list entries.
+    ComboBox1->setCompleter(nullptr);
+    ColocarFocoRadios();
+    Edit1->setFocus();
+
+    bindEvents();
+    RunGuarded([this] { FormCreate(); });
+}
+
+void TFormLeyOhm::bindEvents()
+{
+    connect(Edit1, &TKeyEdit::keyPress, this, Guarded(this, &TFormLeyOhm::Edit1KeyPress));
+    connect(Edit2, &TKeyEdit::keyPress, this, Guarded(this, &TFormLeyOhm::Edit2KeyPress));
+    connect(RadioButton1, &QRadioButton::toggled, this, Guarded(this, &TFormLeyOhm::RadioButton1Click));
+    connect(RadioButton2, &QRadioButton::toggled, this, Guarded(this, &TFormLeyOhm::RadioButton2Click));
+    connect(RadioButton3, &QRadioButton::toggled, this, Guarded(this, &TFormLeyOhm::RadioButton3Click));
+    connect(BNuevosDatos, &QPushButton::clicked, this, Guarded(this, &TFormLeyOhm::BNuevosDatosClick));
+    connect(BSalir, &QPushButton::clicked, this, Guarded(this, &TFormLeyOhm::BSalirClick));
+    connect(ComboBox1, &QComboBox::editTextChanged, this, [this] {
+        textoMaterialCambiado_ = true;
+        QTimer::singleShot(0, this, [this] { textoMaterialCambiado_ = false; });
+        RunGuarded([this] { ComboBox1Change(); });
+    });
+    // Picking the entry already shown changes no text, yet it is a choice too.
+    connect(ComboBox1, &QComboBox::activated, this, [this] {
+        if (!textoMaterialCambiado_)
+            RunGuarded([this] { ComboBox1Change(); });
+    });
+    connect(Image1, &TPicture::clicked, this, Guarded(this, &TFormLeyOhm::Image1Click));
+    connect(Image1, &TPicture::mouseMove, this, Guarded(this, &TFormLeyOhm::Image1MouseMove));
+    connect(Shape2, &TShape::mouseMove, this, Guarded(this, &TFormLeyOhm::Shape2MouseMove));
+
+    // Tab reaches only the checked one of the three radio buttons.
+    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+        connect(boton, &QRadioButton::toggled, this, &TFormLeyOhm::ColocarFocoRadios);
+}
+
+void TFormLeyOhm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        CentreOnDesktop(this);
+    QWidget::showEvent(event);
+}
+
+TModoDatos TFormLeyOhm::ModoActual() const
+{
+    if (RadioButton1->isChecked())
+        return mdLongitudSeccion;
+    if (RadioButton2->isChecked())
+        return mdResistenciaSeccion;
+    return mdLongitudResistencia;
+}
+
+void TFormLeyOhm::ColocarFocoRadios()
+{
+    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+        boton->setFocusPolicy(boton->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TFormLeyOhm::PonerProgreso(int posicion)
+{
+    ProgressBar1->setValue(posicion);
+    SetLabelText(LabelBar, QString::fromLatin1(TextosProgreso.at(static_cast<std::size_t>(posicion))));
+}
+
+void TFormLeyOhm::FormCreate()
+{
+    Formula1->show();
+    Formula2->hide();
+    Formula3->hide();
+    // Copper, the material box's design text.
+    estado_.Resistividad = TablaMateriales[0].Resistividad;
+}
+
+void TFormLeyOhm::Edit1KeyPress(char Key)
+{
+    if (Key == Escape) {
+        close();
+        return;
+    }
+    if (Key != Enter)
+        return;
+    const double valor = LeerNumero(Bytes(Edit1->text()));
+    if (!(valor > 0)) {
+        Edit1->setText(QString());
+        return;
+    }
+    estado_.Dato1 = valor;
+    Edit1->setText(Texto(TextoGeneral(estado_.Dato1, Ajustes()))
+                   + Texto(TextosModo(ModoActual()).Unidad1));
+    PonerProgreso(ProgresoPrimerValor);
+    Edit2->setFocus();
+}
+
+void TFormLeyOhm::Edit2KeyPress(char Key)
+{
+    if (Key == Escape) {
+        close();
+        return;
+    }
+    if (Key != Enter)
+        return;
+    const double valor = LeerNumero(Bytes(Edit2->text()));
+    if (!(valor > 0)) {
+        Edit2->setText(QString());
+        return;
+    }
+    estado_.Dato2 = valor;
+    Edit2->setText(Texto(TextoGeneral(estado_.Dato2, Ajustes()))
+                   + Texto(TextosModo(ModoActual()).Unidad2));
+    SetLabelText(LabelResultado, Texto(CalcularResultado(estado_, ModoActual(), Ajustes())));
+    PonerProgreso(ProgresoResultado);
+    BNuevosDatos->setFocus();
+}
+
+void TFormLeyOhm::ElegirModo(const QRadioButton* boton, TModoDatos modo)
+{
+    if (!boton->isChecked())
+        return;
+    const TTextosModo& textos = TextosModo(modo);
+    SetLabelText(Label1, Texto(textos.Etiqueta1));
+    SetLabelText(Label2, Texto(textos.Etiqueta2));
+    SetLabelText(Label3, Texto(textos.Etiqueta3));
+    SetLabelText(LabelResultado, QString());
+    Edit1->setText(QString());
+    Edit2->setText(QString());
+    PonerProgreso(ProgresoListo);
+    Formula1->setVisible(textos.Formula == 1);
+    Formula2->setVisible(textos.Formula == 2);
+    Formula3->setVisible(textos.Formula == 3);
+    Edit1->setFocus();
+}
+
+void TFormLeyOhm::RadioButton1Click()
+{
+    ElegirModo(RadioButton1, mdLongitudSeccion);
+}
+
+void TFormLeyOhm::RadioButton2Click()
+{
+    ElegirModo(RadioButton2, mdResistenciaSeccion);
+}
+
+void TFormLeyOhm::RadioButton3Click()
+{
+    ElegirModo(RadioButton3, mdLongitudResistencia);
+}
+
+void TFormLeyOhm::BNuevosDatosClick()
+{
+    Edit1->setText(QString());
+    Edit2->setText(QString());
+    SetLabelText(LabelResultado, QString());
+    PonerProgreso(ProgresoListo);
+    Edit1->setFocus();
+}
+
+void TFormLeyOhm::BSalirClick()
+{
+    close();
+}
+
+void TFormLeyOhm::ComboBox1Change()
+{
+    SeleccionarMaterial(Bytes(ComboBox1->currentText()), estado_.Resistividad);
+    SetLabelText(LabelResistividad, Texto(TextoGeneral(estado_.Resistividad, Ajustes())));
+    const double conductividad = 1.0 / estado_.Resistividad;
+    SetLabelText(LabelConductividad, Texto(TextoMagnitud(conductividad, Ajustes())));
+    Edit1->setFocus();
+}
+
+void TFormLeyOhm::Image1Click()
+{
+    FormAcercaDe->exec();
+}
+
+void TFormLeyOhm::Image1MouseMove()
+{
+    SetFontColour(LabelAcercaDe, QGuiApplication::palette().color(QPalette::ToolTipBase));
+}
+
+void TFormLeyOhm::Shape2MouseMove()
+{
+    SetFontColour(LabelAcercaDe, Qt::black);
+}

@@ -8,39 +8,53 @@ namespace {
 
 constexpr int kMaxDigits = 18;
 
-// A finite value as 0.d1d2...dn × 10^Exponent; n = 0 is zero.
+// A finite value as 0.d1d2...dn × 10^Exponent; n = 0 is zero. The digits
+// stay where to_chars wrote them, so that nothing is copied.
 struct TDigits {
-    char Digit[kMaxDigits + 2];
+    char Buffer[32];
+    char* Digit;
     int Count;
     int Exponent;
     bool Negative;
 };
 
-// The value's 18 leading significant digits, rounded exactly from its binary
-// value: to_chars with 17 decimals in scientific form is correctly rounded.
-TDigits Decompose(double value)
+// The value's first count significant digits (3..18), correctly rounded
+// from its binary value by to_chars, half to even. With 18 this is the
+// exact 18-digit rounding every format starts from.
+void Decompose(double value, int count, TDigits& d)
 {
-    TDigits d{};
     d.Negative = std::signbit(value);
+    d.Digit = d.Buffer + 1;
     if (value == 0) {
         d.Count = 0;
         d.Exponent = 0;
-        return d;
+        return;
     }
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                             std::chars_format::scientific, kMaxDigits - 1);
-    // buf holds "d.ddddddddddddddddde±xx[x]".
-    d.Digit[0] = buf[0];
-    std::copy(buf + 2, buf + 1 + kMaxDigits, d.Digit + 1);
-    const char* p = buf + 2 + kMaxDigits;  // the exponent's sign
+    auto res = std::to_chars(d.Buffer, d.Buffer + sizeof d.Buffer, std::fabs(value),
+                             std::chars_format::scientific, count - 1);
+    // Buffer holds "d.ddd…e±xx[x]": move the first digit onto the point to
+    // make the digits one run.
+    d.Buffer[1] = d.Buffer[0];
+    const char* p = d.Buffer + 2 + count;  // the exponent's sign
     const bool negExp = *p == '-';
     int e = 0;
     for (++p; p != res.ptr; ++p)
         e = e * 10 + (*p - '0');
     d.Exponent = (negExp ? -e : e) + 1;
-    d.Count = kMaxDigits;
-    return d;
+    d.Count = count;
+}
+
+// Whether rounding fewer than 18 digits to n could decide differently from
+// rounding the exact 18: only when they read as an exact half, "5000…".
+// Any other tail lies clearly above or below the half.
+bool MaybeHalf(const TDigits& d, int n)
+{
+    if (d.Count >= kMaxDigits || n < 0 || n >= d.Count || d.Digit[n] != '5')
+        return false;
+    for (int i = n + 1; i < d.Count; ++i)
+        if (d.Digit[i] != '0')
+            return false;
+    return true;
 }
 
 // Keeps n digits, rounding half up on the next one with carry, then drops
@@ -165,10 +179,8 @@ char* WriteNumber(char* p, const TDigits& d, int digits, const TFormatSettings& 
     return p;
 }
 
-}  // namespace
-
-std::string FloatToText(double value, TFloatFormat format, int precision, int digits,
-                        const TFormatSettings& settings)
+std::string Format(double value, TFloatFormat format, int precision, int digits,
+                   const TFormatSettings& settings, bool exact)
 {
     // Longest case: ffNumber with 18 integer digits, 5 group separators and
     // 18 decimals, plus the sign.
@@ -182,21 +194,30 @@ std::string FloatToText(double value, TFloatFormat format, int precision, int di
     }
     precision = std::clamp(precision, 2, kMaxDigits);
     digits = std::clamp(digits, 0, kMaxDigits);
-    const TDigits exact = Decompose(value);
-    TDigits d = exact;
+
+    // Rounding to n ≤ precision digits is decided by one more digit than that
+    // (few digits are cheaper to get), unless they look like an exact half:
+    // then the exact 18 decide.
+    TDigits d;
+    const int count = exact ? kMaxDigits : std::min(precision + 1, kMaxDigits);
+    Decompose(value, count, d);
+    auto kept = [&] {
+        return format == ffNumber ? std::min(d.Exponent + digits, precision) : precision;
+    };
+    if (MaybeHalf(d, kept()))
+        Decompose(value, kMaxDigits, d);
+    RoundTo(d, kept());
+
     switch (format) {
     case ffGeneral:
-        RoundTo(d, precision);
         p = WriteGeneral(p, d, precision, settings);
         break;
     case ffExponent:
-        RoundTo(d, precision);
         p = WriteExponent(p, d, precision, digits, settings);
         break;
     case ffNumber:
-        RoundTo(d, std::min(d.Exponent + digits, precision));
         if (d.Exponent > precision) {
-            d = exact;
+            Decompose(value, kMaxDigits, d);
             RoundTo(d, precision);
             p = WriteGeneral(p, d, precision, settings);
         } else {
@@ -205,4 +226,18 @@ std::string FloatToText(double value, TFloatFormat format, int precision, int di
         break;
     }
     return std::string(out, p);
+}
+
+}  // namespace
+
+std::string FloatToText(double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings)
+{
+    return Format(value, format, precision, digits, settings, false);
+}
+
+std::string FloatToTextExact(double value, TFloatFormat format, int precision, int digits,
+                             const TFormatSettings& settings)
+{
+    return Format(value, format, precision, digits, settings, true);
 }

@@ -78,6 +78,30 @@ TEST(NumberTextProperty, EveryFormatWritesOnlyNumberCharacters)
     }
 }
 
+// The writer decides most roundings from fewer digits than the exact 18;
+// it must never show anything the exact rounding would not.
+TEST(NumberTextProperty, FewDigitRoundingAgreesWithTheExactDigits)
+{
+    struct Form {
+        TFloatFormat Format;
+        int Precision;
+        int Digits;
+    };
+    const Form forms[] = {{ffGeneral, 15, 0}, {ffGeneral, 2, 0},  {ffGeneral, 16, 0},
+                          {ffNumber, 6, 2},   {ffNumber, 15, 0},  {ffNumber, 16, 4},
+                          {ffExponent, 3, 2}, {ffExponent, 8, 3}, {ffExponent, 16, 2}};
+    for (const Form& f : forms) {
+        for (double x : AllSamples()) {
+            // Short decimals land on exact halves far more often than random bits.
+            for (double v : {x, std::round(x * 1e4) / 1e4, std::round(x * 1e3 + 0.5) / 1e3}) {
+                ASSERT_EQ(FloatToText(v, f.Format, f.Precision, f.Digits, kComma),
+                          FloatToTextExact(v, f.Format, f.Precision, f.Digits, kComma))
+                    << v << " format " << f.Format << " precision " << f.Precision;
+            }
+        }
+    }
+}
+
 TEST(NumberTextProperty, GeneralTextReadsBackWithinItsLastDigit)
 {
     int checked = 0;

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up of the real program against a minimal Qt Widgets window: time from
+# exec to the first painted frame and resident memory one second later,
+# alternating the two in one private X server. Prints every round, the
+# medians and the ratios ferquil / minimal (target: at most 1.10 for both).
+#   bench/startup/startup.sh [ROUNDS]          (default 15)
+# Builds a Release tree in build-bench (FERQUIL_BENCH_BUILD overrides).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+rounds=${1:-15}
+build=${FERQUIL_BENCH_BUILD:-build-bench}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DFERQUIL_BENCHMARKS=ON -DFERQUIL_TESTS=OFF >/dev/null
+cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
+
+ferquil=$build/app/ferquil
+minimal=$build/bench/startup/bench_minimal_window
+first_frame=$build/bench/startup/first_frame
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+export LANG=es_ES.UTF-8
+unset LC_ALL QT_QPA_PLATFORM
+
+# One unmeasured run of each fills the page cache and the font caches.
+"$first_frame" -s 0 "$ferquil" >/dev/null
+"$first_frame" -s 0 "$minimal" >/dev/null
+
+printf '%5s  %21s  %21s\n' round "ferquil ms / RSS kB" "minimal ms / RSS kB"
+for round in $(seq "$rounds"); do
+  read -r _ f_ms f_kb < <("$first_frame" "$ferquil")
+  read -r _ m_ms m_kb < <("$first_frame" "$minimal")
+  echo "$f_ms $f_kb" >>"$work/ferquil"
+  echo "$m_ms $m_kb" >>"$work/minimal"
+  printf '%5d  %10s %10s  %10s %10s\n' "$round" "$f_ms" "$f_kb" "$m_ms" "$m_kb"
+done
+
+median() { # file column
+  sort -n -k"$2,$2" "$1" | awk -v c="$2" '{v[NR]=$c} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'
+}
+f_ms=$(median "$work/ferquil" 1); f_kb=$(median "$work/ferquil" 2)
+m_ms=$(median "$work/minimal" 1); m_kb=$(median "$work/minimal" 2)
+echo
+awk -v fm="$f_ms" -v fk="$f_kb" -v mm="$m_ms" -v mk="$m_kb" 'BEGIN {
+  printf "median first frame: ferquil %.1f ms, minimal %.1f ms, ratio %.2f%s\n",
+         fm, mm, fm / mm, (fm / mm > 1.10) ? "  (over 1.10)" : ""
+  printf "median RSS:         ferquil %.1f MiB, minimal %.1f MiB, ratio %.2f%s\n",
+         fk / 1024, mk / 1024, fk / mk, (fk / mk > 1.10) ? "  (over 1.10)" : ""
+}'

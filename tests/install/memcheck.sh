@@ -26,7 +26,7 @@ fail() {
 }
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
-  --errors-for-leak-kinds=definite --error-exitcode=99 --num-callers=40 \
+  --errors-for-leak-kinds=definite --error-exitcode=99 --num-callers=40 --child-silent-after-fork=yes \
   --suppressions="$suppressions" --log-file="$log" "$program" &
 pid=$!
 

@@ -86,6 +86,21 @@ void BM_ToCharsScientific17(benchmark::State& state)
 }
 BENCHMARK(BM_ToCharsScientific17);
 
+// The same with the text handed back as a std::string, as the program's
+// functions do: most general texts are longer than the string's inline buffer.
+void BM_ToCharsScientific17String(benchmark::State& state)
+{
+    const auto& values = Values();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, values[i++ & (kCount - 1)],
+                                     std::chars_format::scientific, 17);
+        benchmark::DoNotOptimize(std::string(buf, r.ptr));
+    }
+}
+BENCHMARK(BM_ToCharsScientific17String);
+
 void BM_TextoGeneral(benchmark::State& state)
 {
     const auto& values = Values();

@@ -1,8 +1,12 @@
 #include "platform/rtl/FloatToText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -18,9 +22,98 @@ struct TDigits {
     bool Negative;
 };
 
+// Powers of ten in extended precision, each correctly rounded, for scaling
+// a double's digits into an integer.
+constexpr int kMinPower = -310;
+constexpr int kMaxPower = 350;
+
+const long double* PowersOfTen()
+{
+    static const auto table = [] {
+        std::array<long double, kMaxPower - kMinPower + 1> t{};
+        for (int k = kMinPower; k <= kMaxPower; ++k) {
+            char text[8] = "1e";
+            const auto end = std::to_chars(text + 2, text + sizeof text, k).ptr;
+            std::from_chars(text, end, t[k - kMinPower]);
+        }
+        return t;
+    }();
+    return table.data() - kMinPower;
+}
+
+constexpr std::uint64_t kIntegerPowers[] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+    10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+    1000000000000000, 10000000000000000};
+
+// Writes v (below 10^8) as exactly eight digits.
+void WriteEightDigits(char* out, std::uint32_t v)
+{
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const std::uint32_t high = v / 10000;
+    const std::uint32_t low = v % 10000;
+    std::memcpy(out, kPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kPairs + 2 * (low % 100), 2);
+}
+
+// The first count (at most 16) digits of a normal, non-zero value, correctly
+// rounded, by scaling with a 64-bit mantissa. The scaled value is within
+// 0.002 of exact, so it decides the rounding unless it lies that close to a
+// half; then it gives up and to_chars decides.
+bool QuickDigits(double value, int count, TDigits& d)
+{
+    constexpr long double kTolerance = 1.0L / 64;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0 || count > 16)
+        return false;
+    const int e2 = biased - 1023;
+    int e10 = (e2 * 78913) >> 18;  // floor(e2 · log10 2): e10 or one less
+    static const long double* const power = PowersOfTen();
+    const auto top = static_cast<long double>(kIntegerPowers[count]);
+    const long double magnitude = std::fabs(value);
+    long double y = magnitude * power[count - 1 - e10];
+    if (y >= top) {
+        ++e10;
+        y = magnitude * power[count - 1 - e10];
+    }
+    // Adding 2^63 leaves no fraction bits in the 64-bit mantissa, so the
+    // sum holds y rounded to an integer, read off its mantissa bits without
+    // the slow x87 integer conversion.
+    constexpr long double kShift = 0x1p63L;
+    const long double shifted = y + kShift;
+    const long double fraction = y - (shifted - kShift);
+    if (std::fabs(fraction) > 0.5L - kTolerance)
+        return false;
+    std::uint64_t mantissa;
+    std::memcpy(&mantissa, &shifted, sizeof mantissa);
+    std::uint64_t r = mantissa - (std::uint64_t{1} << 63);
+    const std::uint64_t low = kIntegerPowers[count - 1];
+    const std::uint64_t high = kIntegerPowers[count];
+    if (r < low || r > high)
+        return false;
+    if (r == high) {
+        r = low;
+        ++e10;
+    }
+    // Two independent halves of at most eight digits, two digits a step.
+    char sixteen[16];
+    WriteEightDigits(sixteen, static_cast<std::uint32_t>(r / 100000000));
+    WriteEightDigits(sixteen + 8, static_cast<std::uint32_t>(r % 100000000));
+    std::copy(sixteen + 16 - count, sixteen + 16, d.Buffer + 1);
+    d.Exponent = e10 + 1;
+    d.Count = count;
+    return true;
+}
+
 // The value's first count significant digits (3..18), correctly rounded
-// from its binary value by to_chars, half to even. With 18 this is the
-// exact 18-digit rounding every format starts from.
+// from its binary value. With 18 this is the exact 18-digit rounding every
+// format starts from; to_chars rounds exactly, half to even.
 void Decompose(double value, int count, TDigits& d)
 {
     d.Negative = std::signbit(value);
@@ -30,6 +123,8 @@ void Decompose(double value, int count, TDigits& d)
         d.Exponent = 0;
         return;
     }
+    if (QuickDigits(value, count, d))
+        return;
     auto res = std::to_chars(d.Buffer, d.Buffer + sizeof d.Buffer, std::fabs(value),
                              std::chars_format::scientific, count - 1);
     // Buffer holds "d.ddd…e±xx[x]": move the first digit onto the point to

@@ -9,10 +9,12 @@
 #include "platform/gui/EventGuard.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QShowEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -61,6 +63,10 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
         etiqueta->setPalette(paleta);
         etiqueta->setAutoFillBackground(true);
     }
+    // The substituted face is wider than the one the window was drawn with:
+    // a mode caption widens rather than lose its last letters.
+    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+        boton->resize(std::max(boton->width(), boton->sizeHint().width()), boton->height());
     // Typed text is the user's own: no inline completion, no new list entries.
     ComboBox1->setCompleter(nullptr);
     ColocarFocoRadios();
@@ -94,8 +100,37 @@ void TFormLeyOhm::bindEvents()
     connect(Shape2, &TShape::mouseMove, this, Guarded(this, &TFormLeyOhm::Shape2MouseMove));
 
     // Tab reaches only the checked one of the three radio buttons.
-    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3}) {
         connect(boton, &QRadioButton::toggled, this, &TFormLeyOhm::ColocarFocoRadios);
+        boton->installEventFilter(this);
+    }
+}
+
+bool TFormLeyOhm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The arrow keys move the choice among the mode buttons as the desktop
+    // does: the focus moves first and the button is checked after, so that the
+    // mode handler decides where the focus ends up. (Qt would check first and
+    // move the focus afterwards, undoing the handler's move to Edit1.)
+    const std::array<QRadioButton*, 3> botones = {RadioButton1, RadioButton2, RadioButton3};
+    const auto boton = std::find(botones.begin(), botones.end(), watched);
+    if (boton != botones.end() && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<const QKeyEvent*>(event);
+        std::ptrdiff_t paso = 0;
+        if (tecla->modifiers() == Qt::NoModifier || tecla->modifiers() == Qt::KeypadModifier) {
+            if (tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Right)
+                paso = 1;
+            else if (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Left)
+                paso = 2;
+        }
+        if (paso != 0) {
+            QRadioButton* siguiente = botones[static_cast<std::size_t>((boton - botones.begin() + paso) % 3)];
+            siguiente->setFocus(Qt::TabFocusReason);
+            siguiente->setChecked(true);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFormLeyOhm::showEvent(QShowEvent* event)

@@ -1,0 +1,38 @@
+// Runs one group of window tests inside the program's application object:
+//   tst_windows layout|workflow|monkey [Qt Test options]
+#include "platform/gui/Application.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+std::unique_ptr<QObject> MakeLayoutTest();
+std::unique_ptr<QObject> MakeWorkflowTest();
+std::unique_ptr<QObject> MakeMonkeyTest();
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    std::unique_ptr<QObject> (*make)() = nullptr;
+    if (arguments.size() > 1) {
+        const char* group = arguments[1];
+        if (std::strcmp(group, "layout") == 0)
+            make = MakeLayoutTest;
+        else if (std::strcmp(group, "workflow") == 0)
+            make = MakeWorkflowTest;
+        else if (std::strcmp(group, "monkey") == 0)
+            make = MakeMonkeyTest;
+    }
+    if (make == nullptr) {
+        qWarning("usage: %s layout|workflow|monkey [Qt Test options]", argv[0]);
+        return 2;
+    }
+    arguments.erase(arguments.begin() + 1);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    TApplication application(count, arguments.data());
+    const std::unique_ptr<QObject> test = make();
+    return QTest::qExec(test.get(), count, arguments.data());
+}

@@ -73,7 +73,9 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
     Edit1->setFocus();
 
     bindEvents();
-    RunGuarded([this] { FormCreate(); });
+    // Not guarded: a failure here is a failure to create the window, which
+    // the program entry reports.
+    FormCreate();
 }
 
 void TFormLeyOhm::bindEvents()

@@ -9,7 +9,6 @@ TFormAcercaDe* FormAcercaDe = nullptr;
 
 TFormAcercaDe::TFormAcercaDe(QWidget* parent) : QDialog(parent)
 {
-    LoadPictures();
     setupUi(this);
     setWindowFlags(Qt::Dialog | FixedWindowButtons);
     UsePixelFonts(this);

@@ -50,7 +50,6 @@ const TFormatSettings& Ajustes()
 
 TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
 {
-    LoadPictures();
     setupUi(this);
     setWindowFlags(Qt::Window | FixedWindowButtons);
     UsePixelFonts(this);

@@ -53,12 +53,3 @@ void CentreOnDesktop(QWidget* window)
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
 }
-
-void LoadPictures()
-{
-    static const bool loaded = [] {
-        Q_INIT_RESOURCE(pictures);
-        return true;
-    }();
-    (void)loaded;
-}

@@ -25,7 +25,3 @@ void SetLabelText(QLabel* label, const QString& text);
 void SetFontColour(QLabel* label, const QColor& colour);
 
 void CentreOnDesktop(QWidget* window);
-
-// The pictures live in this static library, whose resource registration the
-// linker would otherwise drop; the windows call this before using them.
-void LoadPictures();

@@ -102,7 +102,6 @@ void TestApplication::boxTextRule()
 void TestApplication::titleOfThisProgram()
 {
     QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
-    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 void TestApplication::handlerExceptionShowsOneBoxAndTheWindowGoesOn_data()

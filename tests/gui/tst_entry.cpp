@@ -84,6 +84,7 @@ void TestEntry::startsWithTheMainWindowShownAndTheAboutWindowHidden()
     bool aboutHidden = false;
     QString mainTitle;
     QString aboutTitle;
+    QList<QSize> iconSizes;
     bool closedByTest = false;
     bool timedOut = false;
     const int code = EjecutarPrograma(argc, argv, {
@@ -96,6 +97,7 @@ void TestEntry::startsWithTheMainWindowShownAndTheAboutWindowHidden()
                 aboutHidden = FormAcercaDe != nullptr && !FormAcercaDe->isVisible();
                 mainTitle = FormLeyOhm->windowTitle();
                 aboutTitle = FormAcercaDe->windowTitle();
+                iconSizes = QApplication::windowIcon().availableSizes();
                 closedByTest = FormLeyOhm->close();
             });
             // Should the close not end the loop, fail instead of hanging.
@@ -110,6 +112,7 @@ void TestEntry::startsWithTheMainWindowShownAndTheAboutWindowHidden()
     QVERIFY(aboutHidden);
     QCOMPARE(mainTitle, QStringLiteral("Ferquil"));
     QCOMPARE(aboutTitle, QStringLiteral("información"));
+    QVERIFY2(iconSizes.contains(QSize(32, 32)), "the application icon is the computer picture");
     QVERIFY(closedByTest);
     QVERIFY(!timedOut);
 }

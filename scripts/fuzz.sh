@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Fuzzes the number reader and writer for a minute each, side by side, on a
+# copy of the seed corpus so the repository stays as it is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+  -DFERQUIL_GUI=OFF -DFERQUIL_TESTS=OFF -DFERQUIL_FUZZ=ON >/dev/null
+cmake --build build-fuzz
+fuzz_dir=$(mktemp -d)
+trap 'rm -rf "$fuzz_dir"' EXIT
+fuzz_targets=(reader formats)
+fuzz_pids=()
+for target in "${fuzz_targets[@]}"; do
+  cp -r "tests/fuzz/corpus/$target" "$fuzz_dir/$target"
+  "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time=60 -timeout=10 \
+    -artifact_prefix="$fuzz_dir/$target-" "$fuzz_dir/$target" \
+    >"$fuzz_dir/$target.log" 2>&1 &
+  fuzz_pids+=($!)
+done
+for i in "${!fuzz_targets[@]}"; do
+  target=${fuzz_targets[$i]}
+  if wait "${fuzz_pids[$i]}"; then
+    echo "fuzz_$target: $(grep -E '^Done [0-9]+ runs' "$fuzz_dir/$target.log")"
+  else
+    tail -n 40 "$fuzz_dir/$target.log"
+    cp "$fuzz_dir/$target"-crash-* "$fuzz_dir/$target"-timeout-* build-fuzz/ 2>/dev/null || true
+    echo "fuzz_$target failed" >&2
+    exit 1
+  fi
+done

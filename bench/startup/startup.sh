@@ -4,14 +4,14 @@
 # alternating the two in one private X server. Prints every round, the
 # medians and the ratios ferquil / minimal (target: at most 1.10 for both).
 #   bench/startup/startup.sh [ROUNDS]          (default 15)
-# Builds a Release tree in build-bench (FERQUIL_BENCH_BUILD overrides).
+# Builds a Release tree in build-startup (FERQUIL_STARTUP_BUILD overrides).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
-build=${FERQUIL_BENCH_BUILD:-build-bench}
+build=${FERQUIL_STARTUP_BUILD:-build-startup}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DFERQUIL_BENCHMARKS=ON -DFERQUIL_TESTS=OFF >/dev/null
+  -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON -DFERQUIL_TESTS=OFF >/dev/null
 cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
 
 ferquil=$build/app/ferquil

@@ -5,6 +5,7 @@
 
 #include "core/Materials.h"
 #include "core/NumberText.h"
+#include "platform/gui/Accessible.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/EventGuard.h"
 
@@ -31,6 +32,18 @@ constexpr int ProgresoListo = 0;
 constexpr int ProgresoPrimerValor = 1;
 constexpr int ProgresoResultado = 2;
 
+// What a screen reader calls the two entry fields in each mode: the quantity
+// each one holds, as the labels beside them say with their units.
+struct TNombresCampos {
+    const char* Campo1;
+    const char* Campo2;
+};
+constexpr std::array<TNombresCampos, 3> NombresCampos = {{
+    {"Longitud", "Sección"},     // mdLongitudSeccion
+    {"Resistencia", "Sección"},  // mdResistenciaSeccion
+    {"Longitud", "Resistencia"}, // mdLongitudResistencia
+}};
+
 QString Texto(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -50,6 +63,7 @@ const TFormatSettings& Ajustes()
 
 TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
 {
+    InstallAccessibleInterfaces();
     setupUi(this);
     setWindowFlags(Qt::Window | FixedWindowButtons);
     UsePixelFonts(this);
@@ -69,6 +83,7 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
     // Typed text is the user's own: no inline completion, no new list entries.
     ComboBox1->setCompleter(nullptr);
     ColocarFocoRadios();
+    NombrarCampos(ModoActual());
     Edit1->setFocus();
 
     bindEvents();
@@ -156,6 +171,13 @@ void TFormLeyOhm::ColocarFocoRadios()
         boton->setFocusPolicy(boton->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TFormLeyOhm::NombrarCampos(TModoDatos modo)
+{
+    const TNombresCampos& nombres = NombresCampos.at(static_cast<std::size_t>(modo));
+    Edit1->setAccessibleName(QString::fromUtf8(nombres.Campo1));
+    Edit2->setAccessibleName(QString::fromUtf8(nombres.Campo2));
+}
+
 void TFormLeyOhm::PonerProgreso(int posicion)
 {
     ProgressBar1->setValue(posicion);
@@ -220,6 +242,7 @@ void TFormLeyOhm::ElegirModo(const QRadioButton* boton, TModoDatos modo)
     SetLabelText(Label1, Texto(textos.Etiqueta1));
     SetLabelText(Label2, Texto(textos.Etiqueta2));
     SetLabelText(Label3, Texto(textos.Etiqueta3));
+    NombrarCampos(modo);
     SetLabelText(LabelResultado, QString());
     Edit1->setText(QString());
     Edit2->setText(QString());

@@ -45,6 +45,8 @@ private:
     void bindEvents();
     void ElegirModo(const QRadioButton* boton, TModoDatos modo);
     void PonerProgreso(int posicion);
+    // The entry fields' names for screen readers follow the mode's labels.
+    void NombrarCampos(TModoDatos modo);
     void ColocarFocoRadios();
 
     TEstadoCalculo estado_;

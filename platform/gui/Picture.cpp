@@ -1,8 +1,35 @@
 #include "platform/gui/Picture.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// The high-density variant of a picture file drawn for a pixel ratio: the
+// nearest "name@Nx.ext" at or below the ratio rounded up, as Qt looks up
+// icons; the file itself when there is none.
+QString VariantFor(const QString& path, qreal ratio, int& scale)
+{
+    scale = 1;
+    const QFileInfo file(path);
+    for (int n = static_cast<int>(std::ceil(ratio)); n >= 2; --n) {
+        const QString variant = file.path() + QLatin1Char('/') + file.completeBaseName()
+            + QStringLiteral("@%1x.").arg(n) + file.suffix();
+        if (QFileInfo::exists(variant)) {
+            scale = n;
+            return variant;
+        }
+    }
+    return path;
+}
+
+} // namespace
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent)
 {
@@ -12,7 +39,7 @@ TPicture::TPicture(QWidget* parent) : QWidget(parent)
 void TPicture::setSource(const QString& source)
 {
     source_ = source;
-    decoded_ = false;
+    decodedRatio_ = 0;
     pixmap_ = QPixmap();
     update();
 }
@@ -20,23 +47,33 @@ void TPicture::setSource(const QString& source)
 void TPicture::setIconSize(int size)
 {
     iconSize_ = size;
-    decoded_ = false;
+    decodedRatio_ = 0;
     update();
 }
 
 const QPixmap& TPicture::pixmap() const
 {
-    if (!decoded_) {
-        decoded_ = true;
+    const qreal ratio = devicePixelRatioF();
+    if (decodedRatio_ != ratio) {
+        decodedRatio_ = ratio;
         if (source_.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
             // An icon file holds several sizes: take the one asked for, at
-            // the screen's pixel ratio.
-            pixmap_ = QIcon(source_).pixmap(QSize(iconSize_, iconSize_), devicePixelRatioF());
+            // the screen's pixel ratio (QIcon adds the file's @2x sizes).
+            pixmap_ = QIcon(source_).pixmap(QSize(iconSize_, iconSize_), ratio);
         } else {
-            pixmap_ = QPixmap(source_);
+            int scale = 1;
+            QImageReader reader(ratio > 1 ? VariantFor(source_, ratio, scale) : source_);
+            pixmap_ = QPixmap::fromImage(reader.read());
+            // Drawn at the size of the plain file, whatever the variant.
+            pixmap_.setDevicePixelRatio(scale);
         }
     }
     return pixmap_;
+}
+
+bool TPicture::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TPicture::clicked));
 }
 
 void TPicture::paintEvent(QPaintEvent*)

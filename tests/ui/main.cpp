@@ -1,5 +1,5 @@
 // Runs one group of window tests inside the program's application object:
-//   tst_windows layout|workflow|monkey [Qt Test options]
+//   tst_windows layout|workflow|monkey|accessibility|hidpi [Qt Test options]
 #include "platform/gui/Application.h"
 
 #include <QTest>
@@ -11,6 +11,8 @@
 std::unique_ptr<QObject> MakeLayoutTest();
 std::unique_ptr<QObject> MakeWorkflowTest();
 std::unique_ptr<QObject> MakeMonkeyTest();
+std::unique_ptr<QObject> MakeAccessibilityTest();
+std::unique_ptr<QObject> MakeHighDpiTest();
 
 int main(int argc, char** argv)
 {
@@ -24,9 +26,13 @@ int main(int argc, char** argv)
             make = MakeWorkflowTest;
         else if (std::strcmp(group, "monkey") == 0)
             make = MakeMonkeyTest;
+        else if (std::strcmp(group, "accessibility") == 0)
+            make = MakeAccessibilityTest;
+        else if (std::strcmp(group, "hidpi") == 0)
+            make = MakeHighDpiTest;
     }
     if (make == nullptr) {
-        qWarning("usage: %s layout|workflow|monkey [Qt Test options]", argv[0]);
+        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi [Qt Test options]", argv[0]);
         return 2;
     }
     arguments.erase(arguments.begin() + 1);

@@ -1,7 +1,9 @@
 // Times a program from exec to its first painted frame, then reads its
 // resident memory once it has settled.
 //   first_frame [-s SETTLE_MS] PROGRAM [ARGS...]
-// prints: MAP_MS PAINT_MS RSS_KB
+// prints: MAP_MS PAINT_MS RSS_KB ANON_KB
+// (ANON_KB: the resident memory that is the program's own, RssAnon; the
+// rest is file pages such as library code, shared with other programs)
 //
 // Run it alone in a private X server without a window manager. The root
 // window is filled with a marker colour first: a newly mapped window shows
@@ -98,13 +100,13 @@ double paintedShare(Display* display, Window window, int width, int height)
     return total == 0 ? 0.0 : static_cast<double>(painted) / static_cast<double>(total);
 }
 
-long residentKilobytes(pid_t pid)
+long statusKilobytes(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(field + ":", 0) == 0)
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
     return -1;
 }
 
@@ -179,10 +181,11 @@ int main(int argc, char** argv)
     }
 
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const long rss = residentKilobytes(child);
+    const long rss = statusKilobytes(child, "VmRSS");
+    const long anon = statusKilobytes(child, "RssAnon");
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("%.1f %.1f %ld\n", mapMs, paintMs, rss);
+    std::printf("%.1f %.1f %ld %ld\n", mapMs, paintMs, rss, anon);
     return 0;
 }

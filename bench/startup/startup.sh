@@ -2,7 +2,8 @@
 # Start-up of the real program against a minimal Qt Widgets window: time from
 # exec to the first painted frame and resident memory one second later,
 # alternating the two in one private X server. Prints every round, the
-# medians and the ratios ferquil / minimal (target: at most 1.10 for both).
+# medians and the ratios ferquil / minimal (target: at most 1.10 for both),
+# and for reference the anonymous part of the resident memory (RssAnon).
 #   bench/startup/startup.sh [ROUNDS]          (default 15)
 # Builds a Release tree in build-startup (FERQUIL_STARTUP_BUILD overrides).
 set -euo pipefail
@@ -43,10 +44,10 @@ unset LC_ALL QT_QPA_PLATFORM
 
 printf '%5s  %21s  %21s\n' round "ferquil ms / RSS kB" "minimal ms / RSS kB"
 for round in $(seq "$rounds"); do
-  read -r _ f_ms f_kb < <("$first_frame" "$ferquil")
-  read -r _ m_ms m_kb < <("$first_frame" "$minimal")
-  echo "$f_ms $f_kb" >>"$work/ferquil"
-  echo "$m_ms $m_kb" >>"$work/minimal"
+  read -r _ f_ms f_kb f_anon < <("$first_frame" "$ferquil")
+  read -r _ m_ms m_kb m_anon < <("$first_frame" "$minimal")
+  echo "$f_ms $f_kb $f_anon" >>"$work/ferquil"
+  echo "$m_ms $m_kb $m_anon" >>"$work/minimal"
   printf '%5d  %10s %10s  %10s %10s\n' "$round" "$f_ms" "$f_kb" "$m_ms" "$m_kb"
 done
 
@@ -55,10 +56,13 @@ median() { # file column
 }
 f_ms=$(median "$work/ferquil" 1); f_kb=$(median "$work/ferquil" 2)
 m_ms=$(median "$work/minimal" 1); m_kb=$(median "$work/minimal" 2)
+f_anon=$(median "$work/ferquil" 3); m_anon=$(median "$work/minimal" 3)
 echo
-awk -v fm="$f_ms" -v fk="$f_kb" -v mm="$m_ms" -v mk="$m_kb" 'BEGIN {
+awk -v fm="$f_ms" -v fk="$f_kb" -v mm="$m_ms" -v mk="$m_kb" -v fa="$f_anon" -v ma="$m_anon" 'BEGIN {
   printf "median first frame: ferquil %.1f ms, minimal %.1f ms, ratio %.2f%s\n",
          fm, mm, fm / mm, (fm / mm > 1.10) ? "  (over 1.10)" : ""
   printf "median RSS:         ferquil %.1f MiB, minimal %.1f MiB, ratio %.2f%s\n",
          fk / 1024, mk / 1024, fk / mk, (fk / mk > 1.10) ? "  (over 1.10)" : ""
+  printf "median RssAnon:     ferquil %.1f MiB, minimal %.1f MiB, ratio %.2f\n",
+         fa / 1024, ma / 1024, fa / ma
 }'

@@ -1,4 +1,5 @@
 #include "app/ProgramEntry.h"
+#include "ProgramInfo.h"
 
 #include "platform/gui/Application.h"
 #include "platform/rtl/Exceptions.h"
@@ -15,6 +16,8 @@ int EjecutarPrograma(int& argc, char** argv, const TPasosCreacion& pasos)
     std::unique_ptr<QWidget> principal;
     try {
         application = std::make_unique<TApplication>(argc, argv);
+        QApplication::setApplicationVersion(QStringLiteral(FERQUIL_VERSION));
+        QGuiApplication::setDesktopFileName(QStringLiteral(FERQUIL_APP_ID));
         principal.reset(pasos.CrearVentanaPrincipal());
         pasos.CrearAcercaDe(principal.get());
         principal->show();

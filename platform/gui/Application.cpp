@@ -67,7 +67,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     substituteDesignFonts();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());
-    setApplicationDisplayName(title_);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/computer.ico")));
     readFormatSettings();
 }

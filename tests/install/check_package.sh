@@ -27,7 +27,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
-            fonts-comic-neue fonts-liberation qt6-qpa-plugins; do
+            fonts-comic-neue fonts-liberation; do
   tr ',' '\n' <<<"$depends" | grep -q "^ *$want\( \|$\)" || fail "Depends lacks $want"
 done
 

@@ -21,6 +21,9 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ferquil$' | head -n 1) \
   || fail "no window titled Ferquil"
 echo "window $window"
+# What a window manager shows in the title bar: the caption alone.
+net_name=$(xprop -id "$window" _NET_WM_NAME)
+[ "$net_name" = '_NET_WM_NAME(UTF8_STRING) = "Ferquil"' ] || fail "title bar reads: $net_name"
 sleep 0.5
 
 # The header band: desktop teal where no label or picture covers it, with a

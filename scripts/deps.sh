@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   fonts-comic-neue fonts-liberation
   libx11-dev xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file fakeroot

@@ -62,6 +62,12 @@ QStringList UnexpectedModalWindows()
     return guard ? guard->seen_ : QStringList();
 }
 
+void DestroyWindowsCheckingNoStrayModal()
+{
+    DestroyWindows();
+    QVERIFY2(UnexpectedModalWindows().isEmpty(), qPrintable(UnexpectedModalWindows().join('\n')));
+}
+
 void ReturnToMainWindow()
 {
     QApplication::setActiveWindow(FormLeyOhm);

@@ -20,6 +20,10 @@ void DestroyWindows();
 // window is closed after two seconds so the test fails instead of hanging.
 QStringList UnexpectedModalWindows();
 
+// DestroyWindows(), then fails the running test if an unexpected modal
+// window appeared during it.
+void DestroyWindowsCheckingNoStrayModal();
+
 // When a modal window closes the desktop activates the main window again;
 // the offscreen platform does not, so the tests do it in its place.
 void ReturnToMainWindow();

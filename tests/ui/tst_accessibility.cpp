@@ -91,11 +91,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void init() { CreateWindows(); }
-    void cleanup()
-    {
-        DestroyWindows();
-        QVERIFY2(UnexpectedModalWindows().isEmpty(), qPrintable(UnexpectedModalWindows().join('\n')));
-    }
+    void cleanup() { DestroyWindowsCheckingNoStrayModal(); }
 
     void everyControlIsNamedAndLabelsReadTheirText();
     void whatAReaderHears_data();

@@ -81,11 +81,7 @@ class TestHighDpi : public QObject {
     Q_OBJECT
 private slots:
     void init() { CreateWindows(); }
-    void cleanup()
-    {
-        DestroyWindows();
-        QVERIFY2(UnexpectedModalWindows().isEmpty(), qPrintable(UnexpectedModalWindows().join('\n')));
-    }
+    void cleanup() { DestroyWindowsCheckingNoStrayModal(); }
 
     void windowScalesAsAWhole();
     void picturesComeFromTheFileForTheScale_data();

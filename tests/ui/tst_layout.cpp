@@ -123,11 +123,7 @@ class TestLayout : public QObject {
     Q_OBJECT
 private slots:
     void init() { CreateWindows(); }
-    void cleanup()
-    {
-        DestroyWindows();
-        QVERIFY2(UnexpectedModalWindows().isEmpty(), qPrintable(UnexpectedModalWindows().join('\n')));
-    }
+    void cleanup() { DestroyWindowsCheckingNoStrayModal(); }
 
     void mainWindowIsFixedAndCentred();
     void controlsAreCreatedInTableOrder();

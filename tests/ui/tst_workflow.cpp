@@ -41,11 +41,7 @@ private slots:
         AnnounceLocale("es_ES.UTF-8");
         CreateWindows();
     }
-    void cleanup()
-    {
-        DestroyWindows();
-        QVERIFY2(UnexpectedModalWindows().isEmpty(), qPrintable(UnexpectedModalWindows().join('\n')));
-    }
+    void cleanup() { DestroyWindowsCheckingNoStrayModal(); }
 
     void typicalCalculation();
     void calculations_data();

@@ -12,7 +12,9 @@ TFormAcercaDe::TFormAcercaDe(QWidget* parent) : QDialog(parent)
     setupUi(this);
     setWindowFlags(Qt::Dialog | FixedWindowButtons);
     UsePixelFonts(this);
-    FitLabelsToText(this);
+    // The labels are fitted to their text when the window first shows: it
+    // starts hidden, and measuring its text would load a font the main
+    // window does not use.
 }
 
 void TFormAcercaDe::keyPressEvent(QKeyEvent* event)
@@ -28,7 +30,12 @@ void TFormAcercaDe::keyPressEvent(QKeyEvent* event)
 
 void TFormAcercaDe::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        if (!etiquetasAjustadas_) {
+            FitLabelsToText(this);
+            etiquetasAjustadas_ = true;
+        }
         CentreOnDesktop(this);
+    }
     QDialog::showEvent(event);
 }

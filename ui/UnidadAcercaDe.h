@@ -14,6 +14,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool etiquetasAjustadas_ = false;
 };
 
 extern TFormAcercaDe* FormAcercaDe;

@@ -193,42 +193,36 @@ void TFormLeyOhm::FormCreate()
     estado_.Resistividad = TablaMateriales[0].Resistividad;
 }
 
-void TFormLeyOhm::Edit1KeyPress(char Key)
+bool TFormLeyOhm::AceptarValor(TKeyEdit* campo, char Key, double& dato, std::string_view unidad)
 {
     if (Key == Escape) {
         close();
-        return;
+        return false;
     }
     if (Key != Enter)
-        return;
-    const double valor = LeerNumero(Bytes(Edit1->text()));
+        return false;
+    const double valor = LeerNumero(Bytes(campo->text()));
     if (!(valor > 0)) {
-        Edit1->setText(QString());
-        return;
+        campo->setText(QString());
+        return false;
     }
-    estado_.Dato1 = valor;
-    Edit1->setText(Texto(TextoGeneral(estado_.Dato1, Ajustes()))
-                   + Texto(TextosModo(ModoActual()).Unidad1));
+    dato = valor;
+    campo->setText(Texto(TextoGeneral(dato, Ajustes())) + Texto(unidad));
+    return true;
+}
+
+void TFormLeyOhm::Edit1KeyPress(char Key)
+{
+    if (!AceptarValor(Edit1, Key, estado_.Dato1, TextosModo(ModoActual()).Unidad1))
+        return;
     PonerProgreso(ProgresoPrimerValor);
     Edit2->setFocus();
 }
 
 void TFormLeyOhm::Edit2KeyPress(char Key)
 {
-    if (Key == Escape) {
-        close();
+    if (!AceptarValor(Edit2, Key, estado_.Dato2, TextosModo(ModoActual()).Unidad2))
         return;
-    }
-    if (Key != Enter)
-        return;
-    const double valor = LeerNumero(Bytes(Edit2->text()));
-    if (!(valor > 0)) {
-        Edit2->setText(QString());
-        return;
-    }
-    estado_.Dato2 = valor;
-    Edit2->setText(Texto(TextoGeneral(estado_.Dato2, Ajustes()))
-                   + Texto(TextosModo(ModoActual()).Unidad2));
     SetLabelText(LabelResultado, Texto(CalcularResultado(estado_, ModoActual(), Ajustes())));
     PonerProgreso(ProgresoResultado);
     BNuevosDatos->setFocus();

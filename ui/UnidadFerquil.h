@@ -8,6 +8,8 @@
 #include <QRgb>
 #include <QWidget>
 
+#include <string_view>
+
 class QRadioButton;
 
 // The desktop colour of the classic Windows scheme: the header band's fill.
@@ -43,6 +45,10 @@ protected:
 
 private:
     void bindEvents();
+    // What both entry fields do with a key: Escape closes the window; Enter
+    // stores a value above 0 in dato and writes it back with its unit, or
+    // empties the field. True when a value was accepted.
+    bool AceptarValor(TKeyEdit* campo, char Key, double& dato, std::string_view unidad);
     void ElegirModo(const QRadioButton* boton, TModoDatos modo);
     void PonerProgreso(int posicion);
     // The entry fields' names for screen readers follow the mode's labels.

@@ -11,7 +11,7 @@ packages=(
   fonts-comic-neue fonts-liberation
   libx11-dev xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file fakeroot
-  valgrind hyperfine
+  valgrind
 )
 
 missing=()

@@ -23,6 +23,8 @@ TRespuesta TEntradaDatos::Iniciar(TModoDatos modo, const TFormatSettings& settin
 {
     material_ = 0;  // copper, the material box's first entry
     estado_.Resistividad = TablaMateriales[material_].Resistividad;
+    // The material labels are written as a pick writes them, with the
+    // user's separators; the window's own title is what a reader says first.
     TRespuesta respuesta = MostrarMaterial(settings);
     respuesta.Formula = Modo(modo).Formula;
     respuesta.NombresCampos = NombresCampos(Modo(modo));

@@ -421,8 +421,8 @@ const Calculo kCalculos[] = {
      "8,33333E9 m", "0,12", "8,33"},
     {"AluminiumSection", mdLongitudResistencia, "Aluminio", "100", "3", 100, 3, "100 m", "3 Ohms", "0,95 mm2",
      "0,02857", "35,00"},
-    {"TinSection", mdLongitudResistencia, "Esta\xC3\xB1o", "1e3", "5", 1000.0, 5, "1000 m", "5 Ohms", "22,00 mm2", "0,11",
-     "9,09"},
+    {"TinSection", mdLongitudResistencia, "Esta\xC3\xB1o", "1e3", "5", 1000.0, 5, "1000 m", "5 Ohms", "22,00 mm2",
+     "0,11", "9,09"},
     {"InfiniteLength", mdLongitudSeccion, "Cobre", "1e999", "2", kInf, 2, "INF m", "2 mm2", "INF Ohms", "0,01786",
      "55,99"},
 };

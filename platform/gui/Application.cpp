@@ -1,5 +1,7 @@
 #include "platform/gui/Application.h"
 
+#include "platform/gui/Picture.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
@@ -67,7 +69,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     substituteDesignFonts();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/computer.ico")));
+    setWindowIcon(PictureIcon(QStringLiteral(":/pictures/computer.png")));
     readFormatSettings();
 }
 

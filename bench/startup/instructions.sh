@@ -4,18 +4,19 @@
 # so they compare one change with the next. The program is ended as soon as
 # its window is painted; the count includes the dynamic loader and Qt.
 #   bench/startup/instructions.sh [PROGRAM...]
-# Without arguments, counts the program and the minimal window of the
-# start-up benchmark's tree (built as startup.sh builds it).
+# Without arguments, builds and counts the program and the minimal window of
+# the start-up benchmark's tree (as startup.sh builds it); with programs,
+# counts those, using first_frame from that tree.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${FERQUIL_STARTUP_BUILD:-build-startup}
 
-# A tree of its own by default; an existing Release tree keeps its tests.
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
-cmake -S . -B "$build" -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
 first_frame=$build/bench/startup/first_frame
 if [ $# -eq 0 ]; then
+  # A tree of its own by default; an existing Release tree keeps its tests.
+  [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
+  cmake -S . -B "$build" -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON >/dev/null
+  cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
   set -- "$build/app/ferquil" "$build/bench/startup/bench_minimal_window"
 fi
 
@@ -44,6 +45,6 @@ for program in "$@"; do
   out=$work/callgrind.out
   "$first_frame" -s 0 valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null 2>&1
   instructions=$(awk '/^summary:/ { print $2 }' "$out")
-  printf '%-60s %6.1f M instructions\n' "$program" "$(awk -v i="$instructions" 'BEGIN { print i / 1e6 }')"
+  LC_NUMERIC=C printf '%-60s %6.1f M instructions\n' "$program" "$(awk -v i="$instructions" 'BEGIN { print i / 1e6 }')"
   rm -f "$out"
 done

@@ -1,6 +1,7 @@
 #include "platform/gui/Application.h"
 
 #include "platform/gui/Picture.h"
+#include "platform/gui/StylePictures.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());
     setWindowIcon(PictureIcon(QStringLiteral(":/pictures/computer.png")));
+    CacheStylePictures();
     readFormatSettings();
 }
 

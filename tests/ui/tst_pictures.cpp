@@ -2,9 +2,13 @@
 // windows were designed with (icons and JPEG pictures, kept beside these
 // tests). Run once as is and once with QT_SCALE_FACTOR=2: at either density
 // every picture, and the window icon, has the same pixels, transparency
-// included, as the designed file decoded the way the windows decoded it.
+// included, as the designed file decoded the way the windows decoded it; and
+// drawing the window loads no image plugin.
+#include "tests/ui/WindowFixture.h"
+
 #include "platform/gui/Picture.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QTest>
@@ -32,15 +36,45 @@ QString FirstDifference(const QImage& shown, const QImage& designed)
     return QString();
 }
 
+// The image plugins mapped into this process.
+QStringList LoadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no /proc/self/maps)")};
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if (path.contains(QLatin1String("/imageformats/")) && !plugins.contains(path))
+            plugins << path;
+    }
+    return plugins;
+}
+
 } // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
+    // First: the tests after it load the designed files through the plugins.
+    void windowDrawsWithoutImagePlugins();
     void pictureHasTheDesignedPixels_data();
     void pictureHasTheDesignedPixels();
     void windowIconHasTheDesignedPixels();
 };
+
+void TestPictures::windowDrawsWithoutImagePlugins()
+{
+    CreateWindows();
+    // Every picture of the main window, in each mode, and its group boxes.
+    for (QRadioButton* mode : {FormLeyOhm->RadioButton2, FormLeyOhm->RadioButton3, FormLeyOhm->RadioButton1}) {
+        Click(mode);
+        QVERIFY(!FormLeyOhm->grab().isNull());
+    }
+    DestroyWindowsCheckingNoStrayModal();
+    const QStringList plugins = LoadedImagePlugins();
+    QVERIFY2(plugins.isEmpty(), qPrintable(plugins.join(QLatin1String(", "))));
+}
 
 void TestPictures::pictureHasTheDesignedPixels_data()
 {

@@ -45,6 +45,6 @@ for program in "$@"; do
   out=$work/callgrind.out
   "$first_frame" -s 0 valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null 2>&1
   instructions=$(awk '/^summary:/ { print $2 }' "$out")
-  LC_NUMERIC=C printf '%-60s %6.1f M instructions\n' "$program" "$(awk -v i="$instructions" 'BEGIN { print i / 1e6 }')"
+  LC_ALL=C awk -v p="$program" -v i="$instructions" 'BEGIN { printf "%-60s %7.2f M instructions\n", p, i / 1e6 }'
   rm -f "$out"
 done

@@ -61,6 +61,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Application = this;
     SubstituteDesignFonts();
+    UseDesignFaceForApplication();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());
     setWindowIcon(PictureIcon(QStringLiteral(":/pictures/computer.png")));

@@ -1,5 +1,6 @@
 #include "platform/gui/DesignFonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
@@ -19,6 +20,12 @@ constexpr std::array<TDesignFamily, 2> DesignFamilies = {{
     {"MS Sans Serif", "Liberation Sans"},
 }};
 
+constexpr const char* DesignFace = "MS Sans Serif";
+constexpr int DesignFacePixels = 11;
+
+// The classes of the windows Qt draws itself.
+constexpr std::array<const char*, 3> QtOwnWindows = {"QMessageBox", "QMenu", "QTipLabel"};
+
 } // namespace
 
 void SubstituteDesignFonts()
@@ -34,4 +41,15 @@ void SubstituteDesignFonts()
         if (QFontDatabase::hasFamily(installed))
             QPlatformFontDatabase::registerAliasToFontFamily(installed, design);
     }
+}
+
+void UseDesignFaceForApplication()
+{
+    const QFont desktop = QApplication::font();
+    QFont face(QString::fromLatin1(DesignFace));
+    face.setPixelSize(DesignFacePixels);
+    // First: setting the application's font forgets the fonts of classes.
+    QApplication::setFont(face);
+    for (const char* window : QtOwnWindows)
+        QApplication::setFont(desktop, window);
 }

@@ -43,6 +43,9 @@ done
 export DISPLAY=:$(cat "$work/display")
 export LANG=es_ES.UTF-8
 unset LC_ALL QT_QPA_PLATFORM
+# The figures are read and written with a decimal point whatever LANG says.
+awk() { LC_ALL=C command awk "$@"; }
+sort() { LC_ALL=C command sort "$@"; }
 
 # One unmeasured run of each fills the page cache and the font caches.
 "$first_frame" -s 0 "$ferquil" >/dev/null
@@ -61,10 +64,10 @@ for round in $(seq "$rounds"); do
   fi
   echo "$f_ms $f_kb $f_anon" >>"$work/ferquil"
   echo "$m_ms $m_kb $m_anon" >>"$work/minimal"
-  read -r r_ms r_kb < <(awk -v fm="$f_ms" -v mm="$m_ms" -v fk="$f_kb" -v mk="$m_kb" \
-    'BEGIN { printf "%.4f %.4f\n", fm / mm, fk / mk }')
-  echo "$r_ms $r_kb" >>"$work/ratios"
-  printf '%5d  %10s %10s  %10s %10s  %6.3f %6.3f\n' "$round" "$f_ms" "$f_kb" "$m_ms" "$m_kb" "$r_ms" "$r_kb"
+  awk -v fm="$f_ms" -v mm="$m_ms" -v fk="$f_kb" -v mk="$m_kb" \
+    'BEGIN { printf "%.4f %.4f\n", fm / mm, fk / mk }' >>"$work/ratios"
+  awk -v r="$round" -v fm="$f_ms" -v mm="$m_ms" -v fk="$f_kb" -v mk="$m_kb" \
+    'BEGIN { printf "%5d  %10s %10s  %10s %10s  %6.3f %6.3f\n", r, fm, fk, mm, mk, fm / mm, fk / mk }'
 done
 
 median() { # file column

@@ -57,14 +57,14 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
         etiqueta->setPalette(paleta);
         etiqueta->setAutoFillBackground(true);
     }
-    // The substituted face is wider than the one the window was drawn with:
-    // a mode caption widens rather than lose its last letters.
-    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
-        boton->resize(std::max(boton->width(), boton->sizeHint().width()), boton->height());
     modos_ = new QButtonGroup(this);
     modos_->addButton(RadioButton1, mdLongitudSeccion);
     modos_->addButton(RadioButton2, mdResistenciaSeccion);
     modos_->addButton(RadioButton3, mdLongitudResistencia);
+    // The substituted face is wider than the one the window was drawn with:
+    // a mode caption widens rather than lose its last letters.
+    for (QAbstractButton* boton : modos_->buttons())
+        boton->resize(std::max(boton->width(), boton->sizeHint().width()), boton->height());
     for (const TMaterial& material : TablaMateriales)
         ComboBox1->addItem(Texto(material.Nombre));
     // Typed text is the user's own: no inline completion, no new list entries.

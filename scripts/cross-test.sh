@@ -32,4 +32,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FIL
   -DFERQUIL_GUI=OFF -DFERQUIL_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
 cmake --build "$build"
 
-cd "$build" && ctest --output-on-failure --timeout 300 -j"$(nproc)"
+# Emulation is some thirty times slower than the host: the property tests,
+# millions of conversions each, take a minute or more, and longer on a busy
+# machine. The timeout only stops a run that hangs.
+cd "$build" && ctest --output-on-failure --timeout 900 -j"$(nproc)"

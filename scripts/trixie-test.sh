@@ -51,6 +51,7 @@ if [ ! -x "$root/usr/bin/apt-get" ] || [ -d "$root/debootstrap" ]; then
   mkdir -p "$root"
   echo "== debootstrap $suite from $mirror"
   debootstrap --variant=minbase "$suite" "$root" "$mirror" >/dev/null
+  echo "chroot made in $SECONDS s"
 fi
 
 cp /etc/resolv.conf "$root/etc/resolv.conf"
@@ -68,19 +69,21 @@ rm -rf "$root/src"
 mkdir -p "$root/src"
 tar -C . --exclude=./.git --exclude='./build*' -cf - . | tar -C "$root/src" -xf -
 
-chroot "$root" /usr/bin/env -i \
+# Each heading inside says how long the whole run has taken so far.
+chroot "$root" /usr/bin/env -i SECONDS="$SECONDS" \
   PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
   DEBIAN_FRONTEND=noninteractive \
   /bin/bash -euo pipefail -c '
-    echo "== packages"
+    heading() { echo "== $1 (at $SECONDS s)"; }
+    heading packages
     # apt and the maintainer scripts talk a lot: shown only when they fail.
     { apt-get update -qq && apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "$@"; } \
       >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
     echo "Debian $(cat /etc/debian_version), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
-    echo "== build"
+    heading build
     cmake -S /src -B /build -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=ON >/dev/null
     cmake --build /build -- --quiet
-    echo "== tests"
+    heading tests
     cd /build
     ctest --output-on-failure -j2 -LE "^(memcheck|package)$"
   ' trixie-test "${packages[@]}"

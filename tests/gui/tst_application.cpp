@@ -190,7 +190,8 @@ void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
     second->setText(QStringLiteral("25 m"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
     first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Tab);

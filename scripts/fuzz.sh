@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the number reader and writer for a minute each, side by side, on a
-# copy of the seed corpus so the repository stays as it is.
+# copy of the seed corpus so the repository stays as it is. Builds with
+# clang in build-fuzz (preset fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DFERQUIL_GUI=OFF -DFERQUIL_TESTS=OFF -DFERQUIL_FUZZ=ON >/dev/null
-cmake --build build-fuzz
+cmake --preset fuzz --log-level=WARNING >/dev/null
+cmake --build --preset fuzz -- --quiet
 fuzz_dir=$(mktemp -d)
 trap 'rm -rf "$fuzz_dir"' EXIT
 fuzz_targets=(reader formats)

@@ -18,7 +18,9 @@ case "${1:-}" in
 esac
 
 # The slower gates of the full path, in the order they run: a heading, then
-# the command. Each builds what it needs in a build folder of its own.
+# the command with its arguments. Each installs and builds what it needs in
+# a build folder of its own; a new gate is one more pair here, for example
+#   "Cross-architecture: arm64"  "scripts/cross-test.sh arm64"
 full_stages=(
   "Valgrind (the real program under memcheck)" "ctest_brief --preset memcheck"
   "Fuzzing (libFuzzer, a minute per target)"  "scripts/fuzz.sh"

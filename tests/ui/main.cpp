@@ -1,5 +1,5 @@
 // Runs one group of window tests inside the program's application object:
-//   tst_windows layout|workflow|monkey|accessibility|hidpi|pictures [Qt Test options]
+//   tst_windows layout|workflow|monkey|accessibility|hidpi|pictures|copy [Qt Test options]
 #include "platform/gui/Application.h"
 
 #include <QTest>
@@ -14,6 +14,7 @@ std::unique_ptr<QObject> MakeMonkeyTest();
 std::unique_ptr<QObject> MakeAccessibilityTest();
 std::unique_ptr<QObject> MakeHighDpiTest();
 std::unique_ptr<QObject> MakePicturesTest();
+std::unique_ptr<QObject> MakeCopyTest();
 
 int main(int argc, char** argv)
 {
@@ -33,9 +34,11 @@ int main(int argc, char** argv)
             make = MakeHighDpiTest;
         else if (std::strcmp(group, "pictures") == 0)
             make = MakePicturesTest;
+        else if (std::strcmp(group, "copy") == 0)
+            make = MakeCopyTest;
     }
     if (make == nullptr) {
-        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|pictures [Qt Test options]", argv[0]);
+        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|pictures|copy [Qt Test options]", argv[0]);
         return 2;
     }
     arguments.erase(arguments.begin() + 1);

@@ -26,6 +26,11 @@ full_stages=(
   "Fuzzing (libFuzzer, a minute per target)"  "scripts/fuzz.sh"
   "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
   "Debian package (build, lintian, install)"  "scripts/check-package.sh"
+  "Wayland (the real program under headless weston)" "scripts/wayland-test.sh"
+  "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
+  "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
+  "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
+  "Debian 13 chroot (build and quick tests)"  "scripts/trixie-test.sh"
 )
 
 passed=0

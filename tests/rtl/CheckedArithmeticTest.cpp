@@ -86,6 +86,7 @@ const MulDivCase kMulDivCases[] = {
      std::numeric_limits<double>::max() / 2},
     {"QuotientOverflows", 0.01786, 1e300, 1e-300, Outcome::Overflow, 0},
     {"NegativeQuotientOverflows", -1e300, 1e10, 1e-10, Outcome::Overflow, 0},
+    {"ProductBelowDoubleRange", kLeast, 0.5, kLeast, Outcome::Value, 0.5},
     {"UnderflowToZeroIsSilent", 0.01786, 1e-300, 1e300, Outcome::Value, 0},
     {"DenormalIsSilent", 1e-300, 1e-10, 1e3, Outcome::Value, 1e-313},
     {"InfiniteOperandGivesInfinity", 0.01786, kInf, 1.5, Outcome::Value, kInf},

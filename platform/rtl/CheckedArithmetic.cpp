@@ -13,9 +13,12 @@ namespace {
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 51;
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 52) - 1;
 
-bool IsSignalling(double x)
+// The x87 loads a signalling NaN as the quiet one, as does any passing of a
+// double through x87 registers on i386, so only the quiet form is ever
+// seen: every NaN result is quiet.
+double Quiet(double nan)
 {
-    return std::isnan(x) && (std::bit_cast<std::uint64_t>(x) & kQuietBit) == 0;
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(nan) | kQuietBit);
 }
 
 // The NaN the x87 gives for an operation on two values, at least one a NaN:
@@ -24,14 +27,14 @@ bool IsSignalling(double x)
 double PropagateNaN(double x, double y)
 {
     if (!std::isnan(x))
-        return y;
+        return Quiet(y);
     if (!std::isnan(y))
-        return x;
-    const auto xBits = std::bit_cast<std::uint64_t>(x);
-    const auto yBits = std::bit_cast<std::uint64_t>(y);
-    if ((xBits & kFractionMask) != (yBits & kFractionMask))
-        return (xBits & kFractionMask) > (yBits & kFractionMask) ? x : y;
-    return std::signbit(x) ? y : x;
+        return Quiet(x);
+    const auto xPayload = std::bit_cast<std::uint64_t>(Quiet(x)) & kFractionMask;
+    const auto yPayload = std::bit_cast<std::uint64_t>(Quiet(y)) & kFractionMask;
+    if (xPayload != yPayload)
+        return Quiet(xPayload > yPayload ? x : y);
+    return Quiet(std::signbit(x) ? y : x);
 }
 
 double Signed(double magnitude, bool negative)
@@ -43,11 +46,6 @@ double Signed(double magnitude, bool negative)
 
 double MulDivExtended(double a, double b, double c)
 {
-    // The x87 raises invalid as it loads a signalling NaN, then goes on with
-    // it quiet.
-    if (IsSignalling(a) || IsSignalling(b) || IsSignalling(c))
-        throw EInvalidOp();
-
     if (std::isnan(a) || std::isnan(b))
         return PropagateNaN(PropagateNaN(a, b), c);
     const bool productInfinite = std::isinf(a) || std::isinf(b);
@@ -55,7 +53,7 @@ double MulDivExtended(double a, double b, double c)
     if (productInfinite && productZero)
         throw EInvalidOp();
     if (std::isnan(c))
-        return c;
+        return Quiet(c);
 
     const bool negative = (std::signbit(a) != std::signbit(b)) != std::signbit(c);
     if (productInfinite) {

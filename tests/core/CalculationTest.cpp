@@ -77,6 +77,10 @@ const CalcCase kCalcCases[] = {
     {"InfiniteSecondValue", mdResistenciaSeccion, 2, kInf, kCopper, kInf, "INF m", "INF m"},
     {"InfiniteDivisor", mdLongitudResistencia, 100, kInf, kCopper, 0, "0,00E+00 mm2",
      "0.00E+00 mm2"},
+    // The product, 2^-1075, lies below the double range but not below the
+    // extended one.
+    {"ProductBelowTheDoubleRange", mdLongitudResistencia, 5e-324, 5e-324, 0.5, 0.5,
+     "0,50 mm2", "0.50 mm2"},
 };
 INSTANTIATE_TEST_SUITE_P(Calculation, CalcularResultadoTest, testing::ValuesIn(kCalcCases),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -28,6 +28,7 @@ constexpr double kNaN1 = FromBits(0x7FF8000000000001);
 constexpr double kNaN2 = FromBits(0x7FF8000000000002);
 constexpr double kNegativeNaN1 = FromBits(0xFFF8000000000001);
 constexpr double kSignallingNaN = FromBits(0x7FF0000000000123);
+constexpr double kQuietedNaN = FromBits(0x7FF8000000000123);
 
 enum class Outcome { Value, Overflow, Invalid, ZeroDivide };
 
@@ -86,6 +87,7 @@ const MulDivCase kMulDivCases[] = {
      std::numeric_limits<double>::max() / 2},
     {"QuotientOverflows", 0.01786, 1e300, 1e-300, Outcome::Overflow, 0},
     {"NegativeQuotientOverflows", -1e300, 1e10, 1e-10, Outcome::Overflow, 0},
+    {"ProductBelowDoubleRange", kLeast, 0.5, kLeast, Outcome::Value, 0.5},
     {"UnderflowToZeroIsSilent", 0.01786, 1e-300, 1e300, Outcome::Value, 0},
     {"DenormalIsSilent", 1e-300, 1e-10, 1e3, Outcome::Value, 1e-313},
     {"InfiniteOperandGivesInfinity", 0.01786, kInf, 1.5, Outcome::Value, kInf},
@@ -99,8 +101,9 @@ const MulDivCase kMulDivCases[] = {
     {"InfinityOverZeroIsInfinity", kInf, 1, 0, Outcome::Value, kInf},
     {"ZeroTimesNaNIsNaN", 0, kNaN1, 1, Outcome::Value, kNaN1},
     {"NaNOverZeroIsNaN", kNaN1, 1, 0, Outcome::Value, kNaN1},
-    {"SignallingNaNOperand", 1, kSignallingNaN, 1, Outcome::Invalid, 0},
-    {"SignallingNaNDivisor", kNaN1, 1, kSignallingNaN, Outcome::Invalid, 0},
+    // Taken as the quiet NaN it loads as, whose payload is the larger here.
+    {"SignallingNaNOperandIsQuiet", 1, kSignallingNaN, 1, Outcome::Value, kQuietedNaN},
+    {"SignallingNaNDivisorIsQuiet", kNaN1, 1, kSignallingNaN, Outcome::Value, kQuietedNaN},
     {"LargerNaNPayloadWins", kNaN1, kNaN2, 1, Outcome::Value, kNaN2},
     {"LargerNaNPayloadWinsInTheQuotient", kNaN2, 1, kNaN1, Outcome::Value, kNaN2},
     {"NegativeNaNKeepsItsSign", kNegativeNaN1, 2, 3, Outcome::Value, kNegativeNaN1},

@@ -1,9 +1,8 @@
 // The portable extended arithmetic against the x87 itself, on operands aimed
 // at the places where rounding and exceptions are hardest to get right.
+#include "MulDivOutcome.h"
 #include "X87MulDiv.h"
 #include "core/Materials.h"
-#include "platform/rtl/CheckedArithmetic.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/ExtendedFloat.h"
 
 #include <gtest/gtest.h>
@@ -19,39 +18,6 @@ namespace {
 
 constexpr long kTriples = 10'000'000;
 constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
-
-enum class Outcome { Value, Overflow, Invalid, ZeroDivide };
-
-struct Result {
-    Outcome Kind = Outcome::Value;
-    std::uint64_t Bits = 0;
-    bool operator==(const Result&) const = default;
-};
-
-Result Portable(double a, double b, double c)
-{
-    try {
-        return {Outcome::Value, std::bit_cast<std::uint64_t>(MulDivExtended(a, b, c))};
-    } catch (const EOverflow&) {
-        return {Outcome::Overflow};
-    } catch (const EInvalidOp&) {
-        return {Outcome::Invalid};
-    } catch (const EZeroDivide&) {
-        return {Outcome::ZeroDivide};
-    }
-}
-
-// The exception the program raises for the flags the x87 sets.
-Result Hardware(const TX87MulDiv& x)
-{
-    if (x.Invalid)
-        return {Outcome::Invalid};
-    if (x.ZeroDivide)
-        return {Outcome::ZeroDivide};
-    if (x.Overflow)
-        return {Outcome::Overflow};
-    return {Outcome::Value, std::bit_cast<std::uint64_t>(x.Result)};
-}
 
 // Operands from a fixed seed, aimed at the hard places.
 class Operands {
@@ -245,8 +211,8 @@ TEST(MulDivX87, PortableArithmeticMatchesTheHardwareBitForBit)
             std::swap(a, b);
 
         const TX87MulDiv hardware = X87MulDiv(a, b, c);
-        const Result expected = Hardware(hardware);
-        const Result got = Portable(a, b, c);
+        const TMulDivOutcome expected = X87Outcome(hardware);
+        const TMulDivOutcome got = PortableOutcome(a, b, c);
         if (got != expected) {
             ++mismatches;
             ADD_FAILURE() << "a " << Hex(a) << " b " << Hex(b) << " c " << Hex(c) << ": x87 "
@@ -275,16 +241,16 @@ TEST(MulDivX87, PortableArithmeticMatchesTheHardwareBitForBit)
                 ++seen.ProductsBeyondDoubles;
         }
         switch (expected.Kind) {
-        case Outcome::Overflow:
+        case TOutcome::Overflow:
             ++seen.Overflows;
             break;
-        case Outcome::Invalid:
+        case TOutcome::Invalid:
             ++seen.Invalid;
             break;
-        case Outcome::ZeroDivide:
+        case TOutcome::ZeroDivide:
             ++seen.ZeroDivide;
             break;
-        case Outcome::Value: {
+        case TOutcome::Value: {
             const double r = std::bit_cast<double>(expected.Bits);
             if (std::isnan(r))
                 ++seen.NaNResults;

@@ -7,13 +7,15 @@
 
 TX87MulDiv X87MulDiv(double a, double b, double c)
 {
-    // The flags are cleared before the operands are loaded, since loading a
-    // signalling NaN raises invalid. The volatile objects keep the compiler
-    // from folding the operations or moving them past fetestexcept.
-    std::feclearexcept(FE_ALL_EXCEPT);
+    // The flags are cleared after the operands are loaded, as the program
+    // always did: a signalling NaN is taken as the quiet one it loads as,
+    // without the invalid flag its loading raises. The volatile objects keep
+    // the compiler from folding the operations or moving them past
+    // fetestexcept.
     volatile long double x = a;
     volatile long double y = b;
     volatile long double z = c;
+    std::feclearexcept(FE_ALL_EXCEPT);
     volatile long double quotient = (x * y) / z;
     volatile double rounded = static_cast<double>(quotient);
     const int raised = std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);

@@ -71,7 +71,7 @@ tar -C . --exclude=./.git --exclude='./build*' -cf - . | tar -C "$root/src" -xf 
 
 # Each heading inside says how long the whole run has taken so far.
 chroot "$root" /usr/bin/env -i SECONDS="$SECONDS" \
-  PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 TERM=dumb \
+  PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp LANG=C.UTF-8 TERM=dumb \
   DEBIAN_FRONTEND=noninteractive \
   /bin/bash -euo pipefail -c '
     heading() { echo "== $1 (at $SECONDS s)"; }

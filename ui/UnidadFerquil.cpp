@@ -6,12 +6,14 @@
 #include "core/Materials.h"
 #include "core/NumberText.h"
 #include "platform/gui/Accessible.h"
+#include "platform/gui/Announcement.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/EventGuard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -37,11 +39,12 @@ constexpr int ProgresoResultado = 2;
 struct TNombresCampos {
     const char* Campo1;
     const char* Campo2;
+    const char* Resultado;
 };
 constexpr std::array<TNombresCampos, 3> NombresCampos = {{
-    {"Longitud", "Sección"},     // mdLongitudSeccion
-    {"Resistencia", "Sección"},  // mdResistenciaSeccion
-    {"Longitud", "Resistencia"}, // mdLongitudResistencia
+    {"Longitud", "Sección", "Resistencia"},     // mdLongitudSeccion
+    {"Resistencia", "Sección", "Longitud"},     // mdResistenciaSeccion
+    {"Longitud", "Resistencia", "Sección"},     // mdLongitudResistencia
 }};
 
 QString Texto(std::string_view texto)
@@ -82,6 +85,10 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
         boton->resize(std::max(boton->width(), boton->sizeHint().width()), boton->height());
     // Typed text is the user's own: no inline completion, no new list entries.
     ComboBox1->setCompleter(nullptr);
+    // The mode buttons lie inside the group's frame without being its
+    // children, so a reader learns the group they belong to from them.
+    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+        boton->setAccessibleDescription(RadioGroup1->title());
     ColocarFocoRadios();
     NombrarCampos(ModoActual());
     Edit1->setFocus();
@@ -114,6 +121,10 @@ void TFormLeyOhm::bindEvents()
     connect(Image1, &TPicture::clicked, this, Guarded(this, &TFormLeyOhm::Image1Click));
     connect(Image1, &TPicture::mouseMove, this, Guarded(this, &TFormLeyOhm::Image1MouseMove));
     connect(Shape2, &TShape::mouseMove, this, Guarded(this, &TFormLeyOhm::Shape2MouseMove));
+    // The information picture takes no focus: from the keyboard, F1 opens
+    // the About window, with no tab stop added.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            Guarded(this, &TFormLeyOhm::Image1Click));
 
     // Tab reaches only the checked one of the three radio buttons.
     for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3}) {
@@ -204,6 +215,7 @@ bool TFormLeyOhm::AceptarValor(TKeyEdit* campo, char Key, double& dato, std::str
     const double valor = LeerNumero(Bytes(campo->text()));
     if (!(valor > 0)) {
         campo->setText(QString());
+        Anunciar(QString::fromUtf8("Valor no válido"));
         return false;
     }
     dato = valor;
@@ -225,13 +237,17 @@ void TFormLeyOhm::Edit2KeyPress(char Key)
         return;
     SetLabelText(LabelResultado, Texto(CalcularResultado(estado_, ModoActual(), Ajustes())));
     PonerProgreso(ProgresoResultado);
-    BNuevosDatos->setFocus();
+    const char* magnitud = NombresCampos.at(static_cast<std::size_t>(ModoActual())).Resultado;
+    EnfocarAnunciando(BNuevosDatos, QString::fromUtf8(magnitud) + QLatin1String(": ") + LabelResultado->text());
 }
 
 void TFormLeyOhm::ElegirModo(const QRadioButton* boton, TModoDatos modo)
 {
     if (!boton->isChecked())
         return;
+    // The focus moves before the fields are emptied: news of a field's text
+    // that reaches a reader ahead of its focus news silences the move.
+    EnfocarAnunciando(Edit1, boton->text());
     const TTextosModo& textos = TextosModo(modo);
     SetLabelText(Label1, Texto(textos.Etiqueta1));
     SetLabelText(Label2, Texto(textos.Etiqueta2));
@@ -244,7 +260,6 @@ void TFormLeyOhm::ElegirModo(const QRadioButton* boton, TModoDatos modo)
     Formula1->setVisible(textos.Formula == 1);
     Formula2->setVisible(textos.Formula == 2);
     Formula3->setVisible(textos.Formula == 3);
-    Edit1->setFocus();
 }
 
 void TFormLeyOhm::RadioButton1Click()
@@ -264,11 +279,12 @@ void TFormLeyOhm::RadioButton3Click()
 
 void TFormLeyOhm::BNuevosDatosClick()
 {
+    // Focus first, as when a mode is chosen.
+    Edit1->setFocus();
     Edit1->setText(QString());
     Edit2->setText(QString());
     SetLabelText(LabelResultado, QString());
     PonerProgreso(ProgresoListo);
-    Edit1->setFocus();
 }
 
 void TFormLeyOhm::BSalirClick()
@@ -282,7 +298,18 @@ void TFormLeyOhm::ComboBox1Change()
     SetLabelText(LabelResistividad, Texto(TextoGeneral(estado_.Resistividad, Ajustes())));
     const double conductividad = 1.0 / estado_.Resistividad;
     SetLabelText(LabelConductividad, Texto(TextoMagnitud(conductividad, Ajustes())));
-    Edit1->setFocus();
+    EnfocarAnunciando(Edit1, ComboBox1->currentText() + QLatin1String(": resistividad ") + LabelResistividad->text()
+                                 + QLatin1String(", conductividad ") + LabelConductividad->text());
+}
+
+void TFormLeyOhm::EnfocarAnunciando(QWidget* destino, const QString& texto)
+{
+    FocusAnnouncing(destino, texto);
+}
+
+void TFormLeyOhm::Anunciar(const QString& texto)
+{
+    Announce(this, texto);
 }
 
 void TFormLeyOhm::Image1Click()

@@ -54,6 +54,11 @@ private:
     // The entry fields' names for screen readers follow the mode's labels.
     void NombrarCampos(TModoDatos modo);
     void ColocarFocoRadios();
+    // What a screen reader is told after an action, with nothing shown: the
+    // text is spoken with the control the focus moves to, or, where the
+    // focus stays, on its own.
+    void EnfocarAnunciando(QWidget* destino, const QString& texto);
+    void Anunciar(const QString& texto);
 
     TEstadoCalculo estado_;
     // A pick from the list whose text is already shown changes no text;

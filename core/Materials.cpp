@@ -1,6 +1,10 @@
 #include "core/Materials.h"
 
-const std::array<TMaterial, 9> TablaMateriales = {{
+#include "platform/rtl/CheckedArithmetic.h"
+
+namespace {
+
+constexpr TMaterial kMateriales[] = {
     {"Cobre", 0.01786},
     {"Bronce", 0.02},
     {"Oro", 0.0233},
@@ -10,15 +14,30 @@ const std::array<TMaterial, 9> TablaMateriales = {{
     {"Platino", 0.12},
     {"Plomo", 0.21},
     {"Constantán", 0.5},
-}};
+};
+
+}  // namespace
+
+const std::span<const TMaterial> TablaMateriales = kMateriales;
+
+std::optional<std::size_t> FilaMaterial(std::string_view text)
+{
+    for (std::size_t fila = 0; fila < TablaMateriales.size(); ++fila) {
+        if (TablaMateriales[fila].Nombre == text)
+            return fila;
+    }
+    return std::nullopt;
+}
 
 bool SeleccionarMaterial(std::string_view text, double& resistividad)
 {
-    for (const TMaterial& material : TablaMateriales) {
-        if (material.Nombre == text) {
-            resistividad = material.Resistividad;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::size_t> fila = FilaMaterial(text);
+    if (fila)
+        resistividad = TablaMateriales[*fila].Resistividad;
+    return fila.has_value();
+}
+
+double Conductividad(double resistividad)
+{
+    return MulDivExtended(1, 1, resistividad);
 }

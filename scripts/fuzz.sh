@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the number reader and writer for a minute each, side by side, on a
-# copy of the seed corpus so the repository stays as it is.
+# Fuzzes the number reader, the number writer and the extended arithmetic
+# side by side, 40 seconds each (three targets share two cores), on a copy of
+# the seed corpus so the repository stays as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
@@ -8,11 +9,11 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILE
 cmake --build build-fuzz
 fuzz_dir=$(mktemp -d)
 trap 'rm -rf "$fuzz_dir"' EXIT
-fuzz_targets=(reader formats)
+fuzz_targets=(reader formats muldiv)
 fuzz_pids=()
 for target in "${fuzz_targets[@]}"; do
   cp -r "tests/fuzz/corpus/$target" "$fuzz_dir/$target"
-  "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time=60 -timeout=10 \
+  "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time=40 -timeout=10 \
     -artifact_prefix="$fuzz_dir/$target-" "$fuzz_dir/$target" \
     >"$fuzz_dir/$target.log" 2>&1 &
   fuzz_pids+=($!)

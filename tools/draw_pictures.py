@@ -9,17 +9,27 @@ is rewritten, byte for byte the same on each run.
 Needs (Debian): python3, librsvg2-bin (rsvg-convert), imagemagick (convert)
 fontconfig (fc-match) and fonts-dejavu-core (DejaVu Sans and Serif).
 
-What it writes:
-- computer.ico     window and program icon, 32 px in 16 colours plus a
-                   32 px monochrome image; computer@2x.ico holds the 64 px one
-- information.ico  open book with a pen, 48, 32 and 16 px in 16 colours;
-                   information@2x.ico holds 96, 64 and 32 px
-- enter.ico        the Enter-key arrow, 32 px in 16 colours; enter@2x.ico 64 px
-- logo.jpg, formula1-3.jpg, conductividad.jpg and their @2x pictures,
-  baseline JPEGs at their exact sizes
+What it writes into ui/pictures/, PNG files the program reads with their
+format named (Qt decodes PNG itself, without probing its image plugins):
+- computer.png     window and program icon, 32 px in 16 colours;
+                   computer@2x.png the 64 px one
+- information.png  open book with a pen, 32 px in 16 colours;
+                   information@2x.png 64 px
+- enter.png        the Enter-key arrow, 32 px in 16 colours; enter@2x.png 64 px
+- logo.png, formula1-3.png, conductividad.png and their @2x pictures, the
+  pixels of the JPEG pictures below as a JPEG decoder gives them
 - hicolor/<N>x<N>/ferquil.png and hicolor/scalable/ferquil.svg, the desktop
   icon of the program
 - pictures.qrc     the resource list the windows load the pictures from
+
+and into tests/ui/pictures/ the same pictures in the formats the windows were
+designed with, which the window tests compare the screen against:
+- computer.ico (32 px in 16 colours plus a 32 px monochrome image),
+  information.ico (48, 32 and 16 px), enter.ico, and their @2x icons with
+  each size doubled
+- logo.jpg, formula1-3.jpg, conductividad.jpg and their @2x pictures,
+  baseline JPEGs at their exact sizes
+- reference.qrc    their resource list, under the same prefix
 
 The icons are drawn on a 32-unit grid and rasterised without antialiasing at
 each size, with one-pixel outlines at every size, so the double-size images
@@ -39,6 +49,7 @@ import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 OUT = os.path.join(ROOT, "ui", "pictures")
+REFERENCE = os.path.join(ROOT, "tests", "ui", "pictures")
 
 # The classic 16-colour palette, in the order Windows icons use it.
 VGA = [
@@ -71,15 +82,19 @@ def rasterise(svg, width, height):
     return data
 
 
-def write_png(path, width, height, rgba):
-    """A plain RGBA PNG without time stamps, so reruns give the same bytes."""
+PNG_COLOUR_TYPES = {1: 0, 3: 2, 4: 6}   # channels: grey, RGB, RGBA
+
+
+def write_png(path, width, height, pixels, channels=4):
+    """A plain 8-bit PNG without time stamps, so reruns give the same bytes."""
     def chunk(kind, body):
         return (struct.pack(">I", len(body)) + kind + body
                 + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-    stride = width * 4
-    raw = b"".join(b"\x00" + rgba[y * stride:(y + 1) * stride] for y in range(height))
+    stride = width * channels
+    assert len(pixels) == stride * height, (path, len(pixels))
+    raw = b"".join(b"\x00" + pixels[y * stride:(y + 1) * stride] for y in range(height))
     data = (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, PNG_COLOUR_TYPES[channels], 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9))
             + chunk(b"IEND", b""))
     with open(path, "wb") as f:
@@ -440,21 +455,31 @@ def icon_indices(draw, size):
     return palette_indices(rasterise(c.svg(), size, size), size, size)
 
 
+def write_icon_png(name, idx, size):
+    write_png(os.path.join(OUT, name), size, size, indices_to_rgba(idx))
+
+
 def make_icons():
     comp32 = icon_indices(draw_computer, 32)
-    write_ico(os.path.join(OUT, "computer.ico"), [(32, comp32, False), (32, mono_from(comp32), True)])
+    write_ico(os.path.join(REFERENCE, "computer.ico"), [(32, comp32, False), (32, mono_from(comp32), True)])
     comp64 = icon_indices(draw_computer, 64)
-    write_ico(os.path.join(OUT, "computer@2x.ico"), [(64, comp64, False), (64, mono_from(comp64), True)])
+    write_ico(os.path.join(REFERENCE, "computer@2x.ico"), [(64, comp64, False), (64, mono_from(comp64), True)])
+    write_icon_png("computer.png", comp32, 32)
+    write_icon_png("computer@2x.png", comp64, 64)
 
     # The 32 px image comes first: a plain one-image load gets the size the
     # window shows.
-    write_ico(os.path.join(OUT, "information.ico"),
-              [(n, icon_indices(draw_book, n), False) for n in (32, 48, 16)])
-    write_ico(os.path.join(OUT, "information@2x.ico"),
-              [(n, icon_indices(draw_book, n), False) for n in (64, 96, 32)])
+    book = {n: icon_indices(draw_book, n) for n in (16, 32, 48, 64, 96)}
+    write_ico(os.path.join(REFERENCE, "information.ico"), [(n, book[n], False) for n in (32, 48, 16)])
+    write_ico(os.path.join(REFERENCE, "information@2x.ico"), [(n, book[n], False) for n in (64, 96, 32)])
+    write_icon_png("information.png", book[32], 32)
+    write_icon_png("information@2x.png", book[64], 64)
 
-    write_ico(os.path.join(OUT, "enter.ico"), [(32, icon_indices(draw_enter, 32), False)])
-    write_ico(os.path.join(OUT, "enter@2x.ico"), [(64, icon_indices(draw_enter, 64), False)])
+    enter = {n: icon_indices(draw_enter, n) for n in (32, 64)}
+    write_ico(os.path.join(REFERENCE, "enter.ico"), [(32, enter[32], False)])
+    write_ico(os.path.join(REFERENCE, "enter@2x.ico"), [(64, enter[64], False)])
+    write_icon_png("enter.png", enter[32], 32)
+    write_icon_png("enter@2x.png", enter[64], 64)
 
     # Desktop icon of the program: the crisp pixel drawings up to 64 px, where
     # a smooth rendering would blur, the smooth drawing above that.
@@ -506,6 +531,12 @@ def glyph(font, size, s):
 
 
 FS = 14          # formula font size in pixels at 1x
+
+
+def png_from_jpeg(stem, width, height, channels):
+    """The pixels a JPEG decoder gives for a reference picture, as a PNG."""
+    pixels = run("convert", os.path.join(REFERENCE, stem + ".jpg"), "-depth", "8", channels + ":-")
+    write_png(os.path.join(OUT, stem + ".png"), width, height, pixels, 1 if channels == "gray" else 3)
 
 
 def formula(name, width, height, tokens, gaps):
@@ -575,8 +606,9 @@ def formula(name, width, height, tokens, gaps):
                 put(x0 + px + (wbar - wt) / 2, bar_y - pad + lot, pt)
                 put(x0 + px + (wbar - wb) / 2, bar_y + thick + pad + hib, pb)
         args += ["-colorspace", "Gray", "-interlace", "none", "-quality", "100", "-strip",
-                 "jpeg:" + os.path.join(OUT, f"{name}{suffix}.jpg")]
+                 "jpeg:" + os.path.join(REFERENCE, f"{name}{suffix}.jpg")]
         run(*args)
+        png_from_jpeg(f"{name}{suffix}", W, H, "gray")
 
 
 def logo():
@@ -605,7 +637,8 @@ def logo():
         run("convert", src, "-alpha", "off", "-fill", "white", "-font", SANS_BOLD,
             "-pointsize", str(size), "-annotate", f"+{x}+{16 * scale}", "Tavolen",
             "-interlace", "none", "-sampling-factor", "1x1", "-quality", "100", "-strip",
-            "jpeg:" + os.path.join(OUT, f"logo{suffix}.jpg"))
+            "jpeg:" + os.path.join(REFERENCE, f"logo{suffix}.jpg"))
+        png_from_jpeg(f"logo{suffix}", w * scale, h * scale, "rgb")
 
 
 def make_pictures():
@@ -618,21 +651,28 @@ def make_pictures():
     logo()
 
 
-def make_qrc():
-    names = ["computer.ico", "information.ico", "enter.ico", "logo.jpg",
-             "formula1.jpg", "formula2.jpg", "formula3.jpg", "conductividad.jpg"]
+def write_qrc(path, names):
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/pictures">']
     for n in names:
         stem, ext = n.rsplit(".", 1)
         lines.append(f"    <file>{n}</file>")
         lines.append(f"    <file>{stem}@2x.{ext}</file>")
     lines += ["</qresource>", "</RCC>", ""]
-    with open(os.path.join(OUT, "pictures.qrc"), "w", encoding="utf-8") as f:
+    with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+
+
+def make_qrc():
+    stems = ["computer", "information", "enter", "logo", "formula1", "formula2", "formula3",
+             "conductividad"]
+    write_qrc(os.path.join(OUT, "pictures.qrc"), [s + ".png" for s in stems])
+    write_qrc(os.path.join(REFERENCE, "reference.qrc"),
+              [s + (".ico" if s in ("computer", "information", "enter") else ".jpg") for s in stems])
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(REFERENCE, exist_ok=True)
     try:
         make_icons()
         make_pictures()

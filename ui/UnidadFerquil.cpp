@@ -4,12 +4,12 @@
 #include "ui/WindowStyle.h"
 
 #include "core/Materials.h"
-#include "core/NumberText.h"
 #include "platform/gui/Accessible.h"
 #include "platform/gui/Announcement.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/EventGuard.h"
 
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
@@ -19,33 +19,15 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 TFormLeyOhm* FormLeyOhm = nullptr;
 
 namespace {
-
-constexpr char Escape = 27;
-constexpr char Enter = 13;
-
-// The progress bar's position and the text beside it always change together.
-constexpr std::array<const char*, 3> TextosProgreso = {"0%", "50%", "100%"};
-constexpr int ProgresoListo = 0;
-constexpr int ProgresoPrimerValor = 1;
-constexpr int ProgresoResultado = 2;
-
-// What a screen reader calls the two entry fields in each mode: the quantity
-// each one holds, as the labels beside them say with their units.
-struct TNombresCampos {
-    const char* Campo1;
-    const char* Campo2;
-    const char* Resultado;
-};
-constexpr std::array<TNombresCampos, 3> NombresCampos = {{
-    {"Longitud", "Sección", "Resistencia"},     // mdLongitudSeccion
-    {"Resistencia", "Sección", "Longitud"},     // mdResistenciaSeccion
-    {"Longitud", "Resistencia", "Sección"},     // mdLongitudResistencia
-}};
 
 QString Texto(std::string_view texto)
 {
@@ -79,19 +61,23 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
         etiqueta->setPalette(paleta);
         etiqueta->setAutoFillBackground(true);
     }
+    modos_ = new QButtonGroup(this);
+    modos_->addButton(RadioButton1, mdLongitudSeccion);
+    modos_->addButton(RadioButton2, mdResistenciaSeccion);
+    modos_->addButton(RadioButton3, mdLongitudResistencia);
     // The substituted face is wider than the one the window was drawn with:
     // a mode caption widens rather than lose its last letters.
-    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+    for (QAbstractButton* boton : modos_->buttons())
         boton->resize(std::max(boton->width(), boton->sizeHint().width()), boton->height());
+    for (const TMaterial& material : TablaMateriales)
+        ComboBox1->addItem(Texto(material.Nombre));
     // Typed text is the user's own: no inline completion, no new list entries.
     ComboBox1->setCompleter(nullptr);
     // The mode buttons lie inside the group's frame without being its
     // children, so a reader learns the group they belong to from them.
-    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+    for (QAbstractButton* boton : modos_->buttons())
         boton->setAccessibleDescription(RadioGroup1->title());
     ColocarFocoRadios();
-    NombrarCampos(ModoActual());
-    Edit1->setFocus();
 
     bindEvents();
     // Not guarded: a failure here is a failure to create the window, which
@@ -126,9 +112,9 @@ void TFormLeyOhm::bindEvents()
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             Guarded(this, &TFormLeyOhm::Image1Click));
 
-    // Tab reaches only the checked one of the three radio buttons.
-    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3}) {
-        connect(boton, &QRadioButton::toggled, this, &TFormLeyOhm::ColocarFocoRadios);
+    // Tab reaches only the checked one of the mode buttons.
+    for (QAbstractButton* boton : modos_->buttons()) {
+        connect(boton, &QAbstractButton::toggled, this, &TFormLeyOhm::ColocarFocoRadios);
         boton->installEventFilter(this);
     }
 }
@@ -139,19 +125,20 @@ bool TFormLeyOhm::eventFilter(QObject* watched, QEvent* event)
     // does: the focus moves first and the button is checked after, so that the
     // mode handler decides where the focus ends up. (Qt would check first and
     // move the focus afterwards, undoing the handler's move to Edit1.)
-    const std::array<QRadioButton*, 3> botones = {RadioButton1, RadioButton2, RadioButton3};
-    const auto boton = std::find(botones.begin(), botones.end(), watched);
-    if (boton != botones.end() && event->type() == QEvent::KeyPress) {
+    auto* boton = qobject_cast<QAbstractButton*>(watched);
+    const int modo = boton ? modos_->id(boton) : -1;
+    if (modo >= 0 && event->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<const QKeyEvent*>(event);
-        std::ptrdiff_t paso = 0;
+        const int modos = static_cast<int>(NumeroModos);
+        int paso = 0;
         if (tecla->modifiers() == Qt::NoModifier || tecla->modifiers() == Qt::KeypadModifier) {
             if (tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Right)
                 paso = 1;
             else if (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Left)
-                paso = 2;
+                paso = modos - 1;
         }
         if (paso != 0) {
-            QRadioButton* siguiente = botones[static_cast<std::size_t>((boton - botones.begin() + paso) % 3)];
+            QAbstractButton* siguiente = modos_->button((modo + paso) % modos);
             siguiente->setFocus(Qt::TabFocusReason);
             siguiente->setChecked(true);
             return true;
@@ -169,122 +156,120 @@ void TFormLeyOhm::showEvent(QShowEvent* event)
 
 TModoDatos TFormLeyOhm::ModoActual() const
 {
-    if (RadioButton1->isChecked())
-        return mdLongitudSeccion;
-    if (RadioButton2->isChecked())
-        return mdResistenciaSeccion;
-    return mdLongitudResistencia;
+    return static_cast<TModoDatos>(modos_->checkedId());
 }
 
 void TFormLeyOhm::ColocarFocoRadios()
 {
-    for (QRadioButton* boton : {RadioButton1, RadioButton2, RadioButton3})
+    for (QAbstractButton* boton : modos_->buttons())
         boton->setFocusPolicy(boton->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TFormLeyOhm::NombrarCampos(TModoDatos modo)
+void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
 {
-    const TNombresCampos& nombres = NombresCampos.at(static_cast<std::size_t>(modo));
-    Edit1->setAccessibleName(QString::fromUtf8(nombres.Campo1));
-    Edit2->setAccessibleName(QString::fromUtf8(nombres.Campo2));
+    if (respuesta.Etiquetas) {
+        SetLabelText(Label1, Texto(respuesta.Etiquetas->Etiqueta1));
+        SetLabelText(Label2, Texto(respuesta.Etiquetas->Etiqueta2));
+        SetLabelText(Label3, Texto(respuesta.Etiquetas->Etiqueta3));
+    }
+    if (respuesta.NombresCampos) {
+        Edit1->setAccessibleName(Texto(respuesta.NombresCampos->Campo1));
+        Edit2->setAccessibleName(Texto(respuesta.NombresCampos->Campo2));
+    }
+    if (respuesta.Resultado)
+        SetLabelText(LabelResultado, Texto(*respuesta.Resultado));
+    // A field's new text reaches a screen reader as news of its caret, and
+    // such news for a field ahead of its focus news makes the reader pass
+    // over the focus news. So the field that has the focus takes its text
+    // before the focus moves, and the others after.
+    const std::array<std::pair<TKeyEdit*, const std::optional<std::string>*>, 2> textos = {
+        {{Edit1, &respuesta.Texto1}, {Edit2, &respuesta.Texto2}}};
+    QWidget* const foco = focusWidget();
+    for (const auto& [campo, texto] : textos)
+        if (*texto && campo == foco)
+            campo->setText(Texto(**texto));
+    MoverFoco(respuesta.Foco, Texto(respuesta.Anuncio));
+    for (const auto& [campo, texto] : textos)
+        if (*texto && campo != foco)
+            campo->setText(Texto(**texto));
+    if (respuesta.Progreso) {
+        ProgressBar1->setValue(respuesta.Progreso->Posicion);
+        SetLabelText(LabelBar, Texto(respuesta.Progreso->Texto));
+    }
+    if (respuesta.Formula) {
+        const std::array<TPicture*, NumeroModos> formulas = {Formula1, Formula2, Formula3};
+        for (std::size_t i = 0; i < formulas.size(); ++i)
+            formulas[i]->setVisible(static_cast<int>(i) + 1 == *respuesta.Formula);
+    }
+    if (respuesta.Resistividad)
+        SetLabelText(LabelResistividad, Texto(*respuesta.Resistividad));
+    if (respuesta.Conductividad)
+        SetLabelText(LabelConductividad, Texto(*respuesta.Conductividad));
+    if (respuesta.Cerrar)
+        close();
+    if (respuesta.Fallo)
+        std::rethrow_exception(respuesta.Fallo);
 }
 
-void TFormLeyOhm::PonerProgreso(int posicion)
+void TFormLeyOhm::MoverFoco(TFoco destino, const QString& anuncio)
 {
-    ProgressBar1->setValue(posicion);
-    SetLabelText(LabelBar, QString::fromLatin1(TextosProgreso.at(static_cast<std::size_t>(posicion))));
+    // A screen reader speaks the announcement with the control the focus
+    // moves to; where the focus stays, on its own. Nothing is shown.
+    switch (destino) {
+    case foSinCambio:
+        Announce(this, anuncio);
+        break;
+    case foEdit1:
+        FocusAnnouncing(Edit1, anuncio);
+        break;
+    case foEdit2:
+        FocusAnnouncing(Edit2, anuncio);
+        break;
+    case foNuevosDatos:
+        FocusAnnouncing(BNuevosDatos, anuncio);
+        break;
+    }
 }
 
 void TFormLeyOhm::FormCreate()
 {
-    Formula1->show();
-    Formula2->hide();
-    Formula3->hide();
-    // Copper, the material box's design text.
-    estado_.Resistividad = TablaMateriales[0].Resistividad;
-}
-
-bool TFormLeyOhm::AceptarValor(TKeyEdit* campo, char Key, double& dato, std::string_view unidad)
-{
-    if (Key == Escape) {
-        close();
-        return false;
-    }
-    if (Key != Enter)
-        return false;
-    const double valor = LeerNumero(Bytes(campo->text()));
-    if (!(valor > 0)) {
-        campo->setText(QString());
-        Anunciar(QString::fromUtf8("Valor no válido"));
-        return false;
-    }
-    dato = valor;
-    campo->setText(Texto(TextoGeneral(dato, Ajustes())) + Texto(unidad));
-    return true;
+    Aplicar(entrada_.Iniciar(ModoActual(), Ajustes()));
 }
 
 void TFormLeyOhm::Edit1KeyPress(char Key)
 {
-    if (!AceptarValor(Edit1, Key, estado_.Dato1, TextosModo(ModoActual()).Unidad1))
-        return;
-    PonerProgreso(ProgresoPrimerValor);
-    Edit2->setFocus();
+    Aplicar(entrada_.Tecla(caEdit1, Key, Bytes(Edit1->text()), ModoActual(), Ajustes()));
 }
 
 void TFormLeyOhm::Edit2KeyPress(char Key)
 {
-    if (!AceptarValor(Edit2, Key, estado_.Dato2, TextosModo(ModoActual()).Unidad2))
-        return;
-    SetLabelText(LabelResultado, Texto(CalcularResultado(estado_, ModoActual(), Ajustes())));
-    PonerProgreso(ProgresoResultado);
-    const char* magnitud = NombresCampos.at(static_cast<std::size_t>(ModoActual())).Resultado;
-    EnfocarAnunciando(BNuevosDatos, QString::fromUtf8(magnitud) + QLatin1String(": ") + LabelResultado->text());
+    Aplicar(entrada_.Tecla(caEdit2, Key, Bytes(Edit2->text()), ModoActual(), Ajustes()));
 }
 
-void TFormLeyOhm::ElegirModo(const QRadioButton* boton, TModoDatos modo)
+void TFormLeyOhm::ElegirModo(QAbstractButton* boton)
 {
-    if (!boton->isChecked())
-        return;
-    // The focus moves before the fields are emptied: news of a field's text
-    // that reaches a reader ahead of its focus news silences the move.
-    EnfocarAnunciando(Edit1, boton->text());
-    const TTextosModo& textos = TextosModo(modo);
-    SetLabelText(Label1, Texto(textos.Etiqueta1));
-    SetLabelText(Label2, Texto(textos.Etiqueta2));
-    SetLabelText(Label3, Texto(textos.Etiqueta3));
-    NombrarCampos(modo);
-    SetLabelText(LabelResultado, QString());
-    Edit1->setText(QString());
-    Edit2->setText(QString());
-    PonerProgreso(ProgresoListo);
-    Formula1->setVisible(textos.Formula == 1);
-    Formula2->setVisible(textos.Formula == 2);
-    Formula3->setVisible(textos.Formula == 3);
+    if (boton->isChecked())
+        Aplicar(entrada_.ElegirModo(static_cast<TModoDatos>(modos_->id(boton))));
 }
 
 void TFormLeyOhm::RadioButton1Click()
 {
-    ElegirModo(RadioButton1, mdLongitudSeccion);
+    ElegirModo(RadioButton1);
 }
 
 void TFormLeyOhm::RadioButton2Click()
 {
-    ElegirModo(RadioButton2, mdResistenciaSeccion);
+    ElegirModo(RadioButton2);
 }
 
 void TFormLeyOhm::RadioButton3Click()
 {
-    ElegirModo(RadioButton3, mdLongitudResistencia);
+    ElegirModo(RadioButton3);
 }
 
 void TFormLeyOhm::BNuevosDatosClick()
 {
-    // Focus first, as when a mode is chosen.
-    Edit1->setFocus();
-    Edit1->setText(QString());
-    Edit2->setText(QString());
-    SetLabelText(LabelResultado, QString());
-    PonerProgreso(ProgresoListo);
+    Aplicar(entrada_.NuevosDatos());
 }
 
 void TFormLeyOhm::BSalirClick()
@@ -294,22 +279,7 @@ void TFormLeyOhm::BSalirClick()
 
 void TFormLeyOhm::ComboBox1Change()
 {
-    SeleccionarMaterial(Bytes(ComboBox1->currentText()), estado_.Resistividad);
-    SetLabelText(LabelResistividad, Texto(TextoGeneral(estado_.Resistividad, Ajustes())));
-    const double conductividad = 1.0 / estado_.Resistividad;
-    SetLabelText(LabelConductividad, Texto(TextoMagnitud(conductividad, Ajustes())));
-    EnfocarAnunciando(Edit1, ComboBox1->currentText() + QLatin1String(": resistividad ") + LabelResistividad->text()
-                                 + QLatin1String(", conductividad ") + LabelConductividad->text());
-}
-
-void TFormLeyOhm::EnfocarAnunciando(QWidget* destino, const QString& texto)
-{
-    FocusAnnouncing(destino, texto);
-}
-
-void TFormLeyOhm::Anunciar(const QString& texto)
-{
-    Announce(this, texto);
+    Aplicar(entrada_.Material(Bytes(ComboBox1->currentText()), Ajustes()));
 }
 
 void TFormLeyOhm::Image1Click()

@@ -2,15 +2,13 @@
 
 #include "ui_UnidadFerquil.h"
 
-#include "core/Calculation.h"
-#include "core/Modes.h"
+#include "core/DataEntry.h"
 
 #include <QRgb>
 #include <QWidget>
 
-#include <string_view>
-
-class QRadioButton;
+class QAbstractButton;
+class QButtonGroup;
 
 // The desktop colour of the classic Windows scheme: the header band's fill.
 // Qt's palette has no role for the desktop, so the program names it here.
@@ -24,7 +22,7 @@ public:
     explicit TFormLeyOhm(QWidget* parent = nullptr);
 
     TModoDatos ModoActual() const;
-    const TEstadoCalculo& Estado() const { return estado_; }
+    const TEstadoCalculo& Estado() const { return entrada_.Estado(); }
 
     void FormCreate();
     void Edit1KeyPress(char Key);
@@ -45,22 +43,16 @@ protected:
 
 private:
     void bindEvents();
-    // What both entry fields do with a key: Escape closes the window; Enter
-    // stores a value above 0 in dato and writes it back with its unit, or
-    // empties the field. True when a value was accepted.
-    bool AceptarValor(TKeyEdit* campo, char Key, double& dato, std::string_view unidad);
-    void ElegirModo(const QRadioButton* boton, TModoDatos modo);
-    void PonerProgreso(int posicion);
-    // The entry fields' names for screen readers follow the mode's labels.
-    void NombrarCampos(TModoDatos modo);
+    // Shows what the data entry answered, then raises the calculation's
+    // failure, if any, for the error box.
+    void Aplicar(const TRespuesta& respuesta);
+    void ElegirModo(QAbstractButton* boton);
     void ColocarFocoRadios();
-    // What a screen reader is told after an action, with nothing shown: the
-    // text is spoken with the control the focus moves to, or, where the
-    // focus stays, on its own.
-    void EnfocarAnunciando(QWidget* destino, const QString& texto);
-    void Anunciar(const QString& texto);
+    void MoverFoco(TFoco destino, const QString& anuncio);
 
-    TEstadoCalculo estado_;
+    // The three mode buttons, each with its mode as id.
+    QButtonGroup* modos_ = nullptr;
+    TEntradaDatos entrada_;
     // A pick from the list whose text is already shown changes no text;
     // this tells such a pick apart from one that did.
     bool textoMaterialCambiado_ = false;

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Start-up of the real program against a minimal Qt Widgets window: time from
 # exec to the first painted frame and resident memory one second later,
-# alternating the two in one private X server. Prints every round, the
-# medians and the ratios ferquil / minimal (target: at most 1.10 for both),
-# and for reference the anonymous part of the resident memory (RssAnon).
+# alternating the two in one private X server. Prints every round with its
+# ratios ferquil / minimal, then the medians of those paired ratios (target:
+# at most 1.10 for both) and, for reference, the medians of each program and
+# the anonymous part of the resident memory (RssAnon). Pairing each run with
+# the neighbouring run of the other program cancels most of the drift in the
+# machine's load.
 #   bench/startup/startup.sh [ROUNDS]          (default 15)
 # Builds a Release tree in build-startup (FERQUIL_STARTUP_BUILD overrides).
+# FERQUIL_STARTUP_PROGRAM and FERQUIL_STARTUP_REFERENCE replace the measured
+# program and the yardstick, to compare two builds of the program directly.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
 build=${FERQUIL_STARTUP_BUILD:-build-startup}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON -DFERQUIL_TESTS=OFF >/dev/null
+# A tree of its own by default; an existing Release tree keeps its tests.
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
 
-ferquil=$build/app/ferquil
-minimal=$build/bench/startup/bench_minimal_window
+ferquil=${FERQUIL_STARTUP_PROGRAM:-$build/app/ferquil}
+minimal=${FERQUIL_STARTUP_REFERENCE:-$build/bench/startup/bench_minimal_window}
 first_frame=$build/bench/startup/first_frame
 
 work=$(mktemp -d)
@@ -37,18 +43,31 @@ done
 export DISPLAY=:$(cat "$work/display")
 export LANG=es_ES.UTF-8
 unset LC_ALL QT_QPA_PLATFORM
+# The figures are read and written with a decimal point whatever LANG says.
+awk() { LC_ALL=C command awk "$@"; }
+sort() { LC_ALL=C command sort "$@"; }
 
 # One unmeasured run of each fills the page cache and the font caches.
 "$first_frame" -s 0 "$ferquil" >/dev/null
 "$first_frame" -s 0 "$minimal" >/dev/null
 
-printf '%5s  %21s  %21s\n' round "ferquil ms / RSS kB" "minimal ms / RSS kB"
+printf '%5s  %21s  %21s  %13s\n' round "ferquil ms / RSS kB" "minimal ms / RSS kB" "ratios ms RSS"
 for round in $(seq "$rounds"); do
-  read -r _ f_ms f_kb f_anon < <("$first_frame" "$ferquil")
-  read -r _ m_ms m_kb m_anon < <("$first_frame" "$minimal")
+  # Odd rounds start with the program, even ones with the yardstick, so that
+  # neither always runs right after the other.
+  if (( round % 2 )); then
+    read -r _ f_ms f_kb f_anon < <("$first_frame" "$ferquil")
+    read -r _ m_ms m_kb m_anon < <("$first_frame" "$minimal")
+  else
+    read -r _ m_ms m_kb m_anon < <("$first_frame" "$minimal")
+    read -r _ f_ms f_kb f_anon < <("$first_frame" "$ferquil")
+  fi
   echo "$f_ms $f_kb $f_anon" >>"$work/ferquil"
   echo "$m_ms $m_kb $m_anon" >>"$work/minimal"
-  printf '%5d  %10s %10s  %10s %10s\n' "$round" "$f_ms" "$f_kb" "$m_ms" "$m_kb"
+  awk -v fm="$f_ms" -v mm="$m_ms" -v fk="$f_kb" -v mk="$m_kb" \
+    'BEGIN { printf "%.4f %.4f\n", fm / mm, fk / mk }' >>"$work/ratios"
+  awk -v r="$round" -v fm="$f_ms" -v mm="$m_ms" -v fk="$f_kb" -v mk="$m_kb" \
+    'BEGIN { printf "%5d  %10s %10s  %10s %10s  %6.3f %6.3f\n", r, fm, fk, mm, mk, fm / mm, fk / mk }'
 done
 
 median() { # file column
@@ -57,12 +76,14 @@ median() { # file column
 f_ms=$(median "$work/ferquil" 1); f_kb=$(median "$work/ferquil" 2)
 m_ms=$(median "$work/minimal" 1); m_kb=$(median "$work/minimal" 2)
 f_anon=$(median "$work/ferquil" 3); m_anon=$(median "$work/minimal" 3)
+r_ms=$(median "$work/ratios" 1); r_kb=$(median "$work/ratios" 2)
 echo
-awk -v fm="$f_ms" -v fk="$f_kb" -v mm="$m_ms" -v mk="$m_kb" -v fa="$f_anon" -v ma="$m_anon" 'BEGIN {
-  printf "median first frame: ferquil %.1f ms, minimal %.1f ms, ratio %.2f%s\n",
-         fm, mm, fm / mm, (fm / mm > 1.10) ? "  (over 1.10)" : ""
-  printf "median RSS:         ferquil %.1f MiB, minimal %.1f MiB, ratio %.2f%s\n",
-         fk / 1024, mk / 1024, fk / mk, (fk / mk > 1.10) ? "  (over 1.10)" : ""
+awk -v fm="$f_ms" -v fk="$f_kb" -v mm="$m_ms" -v mk="$m_kb" -v fa="$f_anon" -v ma="$m_anon" \
+    -v rm="$r_ms" -v rk="$r_kb" 'BEGIN {
+  printf "median first frame: ferquil %.1f ms, minimal %.1f ms, paired ratio %.3f%s\n",
+         fm, mm, rm, (rm > 1.10) ? "  (over 1.10)" : ""
+  printf "median RSS:         ferquil %.1f MiB, minimal %.1f MiB, paired ratio %.3f%s\n",
+         fk / 1024, mk / 1024, rk, (rk > 1.10) ? "  (over 1.10)" : ""
   printf "median RssAnon:     ferquil %.1f MiB, minimal %.1f MiB, ratio %.2f\n",
          fa / 1024, ma / 1024, fa / ma
 }'

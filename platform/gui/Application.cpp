@@ -1,5 +1,9 @@
 #include "platform/gui/Application.h"
 
+#include "platform/gui/DesignFonts.h"
+#include "platform/gui/Picture.h"
+#include "platform/gui/StylePictures.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
@@ -10,14 +14,6 @@
 TApplication* Application = nullptr;
 
 namespace {
-
-// The windows are defined with the fonts of the desktop they were designed
-// on; these installed faces keep their look and pixel heights.
-void substituteDesignFonts()
-{
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
 
 // The user's numeric locale, read afresh from the environment as Qt's own
 // system locale does on Unix (LC_ALL, then LC_NUMERIC, then LANG), because
@@ -64,10 +60,12 @@ QString ExceptionBoxText(const QString& message)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Application = this;
-    substituteDesignFonts();
+    SubstituteDesignFonts();
+    UseDesignFaceForApplication();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/computer.ico")));
+    setWindowIcon(PictureIcon(QStringLiteral(":/pictures/computer.png")));
+    CacheStylePictures();
     readFormatSettings();
 }
 

@@ -1,7 +1,7 @@
 #include "platform/gui/Picture.h"
 
 #include <QFileInfo>
-#include <QIcon>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -31,6 +31,30 @@ QString VariantFor(const QString& path, qreal ratio, int& scale)
 
 } // namespace
 
+QImage ReadPicture(const QString& path)
+{
+    QImageReader reader(path, "png");
+    // Named, not guessed: no image plugin is asked whether it reads the file.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QIcon PictureIcon(const QString& path)
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(ReadPicture(path)));
+    // As QIcon does for a file: the variant for the screens' density, if any.
+    int scale = 1;
+    const QString variant = VariantFor(path, qApp->devicePixelRatio(), scale);
+    if (scale > 1) {
+        // The high-density image stands for the plain one's size.
+        QPixmap pixmap = QPixmap::fromImage(ReadPicture(variant));
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 TPicture::TPicture(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
@@ -44,29 +68,15 @@ void TPicture::setSource(const QString& source)
     update();
 }
 
-void TPicture::setIconSize(int size)
-{
-    iconSize_ = size;
-    decodedRatio_ = 0;
-    update();
-}
-
 const QPixmap& TPicture::pixmap() const
 {
     const qreal ratio = devicePixelRatioF();
     if (decodedRatio_ != ratio) {
         decodedRatio_ = ratio;
-        if (source_.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
-            // An icon file holds several sizes: take the one asked for, at
-            // the screen's pixel ratio (QIcon adds the file's @2x sizes).
-            pixmap_ = QIcon(source_).pixmap(QSize(iconSize_, iconSize_), ratio);
-        } else {
-            int scale = 1;
-            QImageReader reader(ratio > 1 ? VariantFor(source_, ratio, scale) : source_);
-            pixmap_ = QPixmap::fromImage(reader.read());
-            // Drawn at the size of the plain file, whatever the variant.
-            pixmap_.setDevicePixelRatio(scale);
-        }
+        int scale = 1;
+        pixmap_ = QPixmap::fromImage(ReadPicture(ratio > 1 ? VariantFor(source_, ratio, scale) : source_));
+        // Drawn at the size of the plain file, whatever the variant.
+        pixmap_.setDevicePixelRatio(scale);
     }
     return pixmap_;
 }

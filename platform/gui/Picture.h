@@ -1,26 +1,34 @@
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
+// The program's pictures are PNG files, read with their format named: Qt
+// decodes PNG itself, whereas a file of unnamed format is first offered to
+// every image plugin, which loads them all (and the JPEG library with them).
+QImage ReadPicture(const QString& path);
+
+// An icon of a picture file and, on a high-density screen, of its
+// "name@2x.png" beside it, as QIcon makes one of a file.
+QIcon PictureIcon(const QString& path);
+
 // A picture drawn at its natural size from the top-left corner, never
-// stretched, reporting clicks and pointer moves. The source is a resource
-// path; an icon file gives its image of iconSize (32 by default). The file is
-// decoded on first paint, not at construction, to keep start-up short, and
-// again when the screen's pixel ratio changes. On a high-density screen a
-// "name@2x.ext" beside the file is drawn instead, at the same size.
+// stretched, reporting clicks and pointer moves. The source is the resource
+// path of a PNG file. The file is decoded on first paint, not at
+// construction, to keep start-up short, and again when the screen's pixel
+// ratio changes. On a high-density screen a "name@2x.png" beside the file is
+// drawn instead, at the same size.
 class TPicture : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString source READ source WRITE setSource)
-    Q_PROPERTY(int iconSize READ iconSize WRITE setIconSize)
 public:
     explicit TPicture(QWidget* parent = nullptr);
 
     QString source() const { return source_; }
     void setSource(const QString& source);
-    int iconSize() const { return iconSize_; }
-    void setIconSize(int size);
 
     // The decoded picture (decodes it if not yet done); null when missing.
     const QPixmap& pixmap() const;
@@ -40,7 +48,6 @@ protected:
 
 private:
     QString source_;
-    int iconSize_ = 32;
     mutable QPixmap pixmap_;
     mutable qreal decodedRatio_ = 0;  // 0: not decoded yet
     bool pressed_ = false;

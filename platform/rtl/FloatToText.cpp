@@ -1,5 +1,7 @@
 #include "platform/rtl/FloatToText.h"
 
+#include "platform/rtl/WideMultiply.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -22,23 +24,93 @@ struct TDigits {
     bool Negative;
 };
 
-// Powers of ten in extended precision, each correctly rounded, for scaling
-// a double's digits into an integer.
+// 10^k ≈ Mantissa · 2^Exponent, the mantissa's top bit set, within 2^-63 of
+// exact, for scaling a double's digits into an integer.
+struct TPowerOfTen {
+    std::uint64_t Mantissa;
+    int Exponent;
+};
+
 constexpr int kMinPower = -310;
 constexpr int kMaxPower = 350;
 
-const long double* PowersOfTen()
+// A 128-bit mantissa, value = (High · 2^64 + Low) · 2^Exponent, High's top
+// bit set; each step below truncates it to 128 bits again.
+struct TWideValue {
+    std::uint64_t High;
+    std::uint64_t Low;
+    int Exponent;
+};
+
+// Shifts three words right until the top one is gone, keeping 128 bits.
+TWideValue Normalised(std::uint64_t top, std::uint64_t high, std::uint64_t low, int exponent)
 {
+    const int shift = std::bit_width(top);
+    if (shift == 0)
+        return {high, low, exponent};
+    return {(top << (64 - shift)) | (high >> shift), (high << (64 - shift)) | (low >> shift),
+            exponent + shift};
+}
+
+TWideValue TimesTen(const TWideValue& x)
+{
+    const TWideProduct low = MultiplyWide(x.Low, 10);
+    const TWideProduct high = MultiplyWide(x.High, 10);
+    const std::uint64_t middle = low.High + high.Low;
+    return Normalised(high.High + (middle < low.High ? 1 : 0), middle, low.Low, x.Exponent);
+}
+
+// x times y, both normalised, truncated to the product's top 128 bits.
+TWideValue Times(const TWideValue& x, const TWideValue& y)
+{
+    const TWideProduct hh = MultiplyWide(x.High, y.High);
+    const TWideProduct hl = MultiplyWide(x.High, y.Low);
+    const TWideProduct lh = MultiplyWide(x.Low, y.High);
+    const TWideProduct ll = MultiplyWide(x.Low, y.Low);
+    // Column sums with their carries, from bit 64 up.
+    std::uint64_t carry = 0;
+    auto add = [&carry](std::uint64_t& sum, std::uint64_t term) {
+        sum += term;
+        carry += sum < term ? 1 : 0;
+    };
+    std::uint64_t column1 = ll.High;
+    add(column1, hl.Low);
+    add(column1, lh.Low);
+    std::uint64_t column2 = carry;
+    carry = 0;
+    add(column2, hh.Low);
+    add(column2, hl.High);
+    add(column2, lh.High);
+    const std::uint64_t column3 = hh.High + carry;
+    const int exponent = x.Exponent + y.Exponent + 128;
+    if (column3 >> 63)
+        return {column3, column2, exponent};
+    return {(column3 << 1) | (column2 >> 63), (column2 << 1) | (column1 >> 63), exponent - 1};
+}
+
+const TPowerOfTen& PowerOfTen(int k)
+{
+    // Up from one by exact multiplications by ten, down by multiplications
+    // with a truncated tenth: every step loses less than 2^-126, so after
+    // 350 steps rounding to 64 bits still leaves the powers within 2^-63.
     static const auto table = [] {
-        std::array<long double, kMaxPower - kMinPower + 1> t{};
-        for (int k = kMinPower; k <= kMaxPower; ++k) {
-            char text[8] = "1e";
-            const auto end = std::to_chars(text + 2, text + sizeof text, k).ptr;
-            std::from_chars(text, end, t[k - kMinPower]);
-        }
+        std::array<TPowerOfTen, kMaxPower - kMinPower + 1> t{};
+        auto store = [&t](int power, const TWideValue& x) {
+            const std::uint64_t rounded = x.High + (x.Low >> 63);
+            t[power - kMinPower] = rounded == 0 ? TPowerOfTen{std::uint64_t{1} << 63, x.Exponent + 65}
+                                                : TPowerOfTen{rounded, x.Exponent + 64};
+        };
+        const TWideValue one{std::uint64_t{1} << 63, 0, -127};
+        TWideValue x = one;
+        for (int power = 0; power <= kMaxPower; ++power, x = TimesTen(x))
+            store(power, x);
+        const TWideValue tenth{0xCCCCCCCCCCCCCCCC, 0xCCCCCCCCCCCCCCCC, -131};
+        x = one;
+        for (int power = 0; power >= kMinPower; --power, x = Times(x, tenth))
+            store(power, x);
         return t;
     }();
-    return table.data() - kMinPower;
+    return table[k - kMinPower];
 }
 
 constexpr std::uint64_t kIntegerPowers[] = {
@@ -62,37 +134,43 @@ void WriteEightDigits(char* out, std::uint32_t v)
 }
 
 // The first count (at most 16) digits of a normal, non-zero value, correctly
-// rounded, by scaling with a 64-bit mantissa. The scaled value is within
-// 0.002 of exact, so it decides the rounding unless it lies that close to a
-// half; then it gives up and to_chars decides.
+// rounded, by scaling its 53-bit mantissa with a 64-bit power of ten into a
+// 128-bit fixed-point number. The scaled value is within 0.002 of exact, so
+// it decides the rounding unless it lies that close to a half; then it gives
+// up and to_chars decides.
 bool QuickDigits(double value, int count, TDigits& d)
 {
-    constexpr long double kTolerance = 1.0L / 64;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased == 0 || count > 16)
         return false;
     const int e2 = biased - 1023;
+    // value = mantissa · 2^(e2 - 63), the mantissa's top bit set.
+    const std::uint64_t mantissa = (bits << 11) | (std::uint64_t{1} << 63);
     int e10 = (e2 * 78913) >> 18;  // floor(e2 · log10 2): e10 or one less
-    static const long double* const power = PowersOfTen();
-    const auto top = static_cast<long double>(kIntegerPowers[count]);
-    const long double magnitude = std::fabs(value);
-    long double y = magnitude * power[count - 1 - e10];
-    if (y >= top) {
+    // value · 10^power as its integer part and the first 64 bits of its
+    // fraction. It is at least 10^(count - 1) and below 2^57, so the point
+    // lies between bits 69 and 122 of the product.
+    std::uint64_t integer = 0;
+    std::uint64_t fraction = 0;
+    auto scale = [&](int power) {
+        const TPowerOfTen& p = PowerOfTen(power);
+        const TWideProduct x = MultiplyWide(mantissa, p.Mantissa);
+        const int point = 63 - e2 - p.Exponent;
+        integer = x.High >> (point - 64);
+        fraction = (x.High << (128 - point)) | (x.Low >> (point - 64));
+    };
+    scale(count - 1 - e10);
+    if (integer >= kIntegerPowers[count]) {
         ++e10;
-        y = magnitude * power[count - 1 - e10];
+        scale(count - 1 - e10);
     }
-    // Adding 2^63 leaves no fraction bits in the 64-bit mantissa, so the
-    // sum holds y rounded to an integer, read off its mantissa bits without
-    // the slow x87 integer conversion.
-    constexpr long double kShift = 0x1p63L;
-    const long double shifted = y + kShift;
-    const long double fraction = y - (shifted - kShift);
-    if (std::fabs(fraction) > 0.5L - kTolerance)
+    // Too close to a half to trust: within 1/64 of it.
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    constexpr std::uint64_t kTolerance = std::uint64_t{1} << 58;
+    if (fraction - (kHalf - kTolerance) < 2 * kTolerance)
         return false;
-    std::uint64_t mantissa;
-    std::memcpy(&mantissa, &shifted, sizeof mantissa);
-    std::uint64_t r = mantissa - (std::uint64_t{1} << 63);
+    std::uint64_t r = integer + (fraction >= kHalf ? 1 : 0);
     const std::uint64_t low = kIntegerPowers[count - 1];
     const std::uint64_t high = kIntegerPowers[count];
     if (r < low || r > high)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -37,7 +38,8 @@ TEST_P(CalcularResultadoTest, StoresAndReturnsTheResult)
         const std::string texto = CalcularResultado(estado, c.Modo, settings);
         EXPECT_EQ(texto, expected);
         EXPECT_DOUBLE_EQ(estado.Resultado, c.Resultado);
-        EXPECT_EQ(estado.TextoResultado + std::string(TextosModo(c.Modo).UnidadResultado), texto);
+        EXPECT_EQ(estado.TextoResultado + std::string(TextosMagnitud(Modo(c.Modo).Calculada).Unidad),
+                  texto);
         EXPECT_EQ(estado.Dato1, c.Dato1);
         EXPECT_EQ(estado.Dato2, c.Dato2);
         EXPECT_EQ(estado.Resistividad, c.Resistividad);
@@ -144,40 +146,66 @@ TEST(EstadoCalculo, StartsEmpty)
     EXPECT_TRUE(estado.TextoResultado.empty());
 }
 
+// What the windows show for a mode, spelled out as the user reads it.
 struct ModeRow {
     const char* Name;
     TModoDatos Modo;
-    TTextosModo Textos;
+    const char* Titulo;
+    const char* Etiqueta1;
+    const char* Etiqueta2;
+    const char* Etiqueta3;
+    const char* Unidad1;
+    const char* Unidad2;
+    const char* UnidadResultado;
+    const char* Lector1;  // the fields' names for a screen reader
+    const char* Lector2;
+    int Formula;
 };
 
-class TextosModoTest : public testing::TestWithParam<ModeRow> {};
+class ModoTest : public testing::TestWithParam<ModeRow> {};
 
 // Written with escapes so that a source read in the wrong encoding shows.
-TEST_P(TextosModoTest, LabelsUnitsAndFormula)
+TEST_P(ModoTest, TextsOfItsQuantitiesAndFormula)
 {
-    const TTextosModo& got = TextosModo(GetParam().Modo);
-    const TTextosModo& want = GetParam().Textos;
-    EXPECT_EQ(got.Etiqueta1, want.Etiqueta1);
-    EXPECT_EQ(got.Etiqueta2, want.Etiqueta2);
-    EXPECT_EQ(got.Etiqueta3, want.Etiqueta3);
-    EXPECT_EQ(got.Unidad1, want.Unidad1);
-    EXPECT_EQ(got.Unidad2, want.Unidad2);
-    EXPECT_EQ(got.UnidadResultado, want.UnidadResultado);
-    EXPECT_EQ(got.Formula, want.Formula);
+    const ModeRow& want = GetParam();
+    const TModo& modo = Modo(want.Modo);
+    const TTextosMagnitud& dato1 = TextosMagnitud(modo.Dato1);
+    const TTextosMagnitud& dato2 = TextosMagnitud(modo.Dato2);
+    const TTextosMagnitud& calculada = TextosMagnitud(modo.Calculada);
+    EXPECT_EQ(TituloModo(want.Modo), want.Titulo);
+    EXPECT_EQ(dato1.Etiqueta, want.Etiqueta1);
+    EXPECT_EQ(dato2.Etiqueta, want.Etiqueta2);
+    EXPECT_EQ(calculada.Etiqueta, want.Etiqueta3);
+    EXPECT_EQ(dato1.Unidad, want.Unidad1);
+    EXPECT_EQ(dato2.Unidad, want.Unidad2);
+    EXPECT_EQ(calculada.Unidad, want.UnidadResultado);
+    EXPECT_EQ(dato1.NombreLector, want.Lector1);
+    EXPECT_EQ(dato2.NombreLector, want.Lector2);
+    EXPECT_EQ(modo.Formula, want.Formula);
+    // The three quantities, each once.
+    EXPECT_NE(modo.Dato1, modo.Dato2);
+    EXPECT_NE(modo.Dato1, modo.Calculada);
+    EXPECT_NE(modo.Dato2, modo.Calculada);
 }
 
 const ModeRow kModeRows[] = {
-    {"LongitudSeccion", mdLongitudSeccion,
-     {"Longitud(L) [m]:", "Secci\xC3\xB3n(S) [mm2]:", "Resistencia(R) [Ohms]:", " m", " mm2",
-      " Ohms", 1}},
-    {"ResistenciaSeccion", mdResistenciaSeccion,
-     {"Resistencia(R) [Ohms]:", "Secci\xC3\xB3n(S) [mm2]:", "Longitud(L) [m]:", " Ohms", " mm2",
-      " m", 2}},
-    {"LongitudResistencia", mdLongitudResistencia,
-     {"Longitud(L) [m]:", "Resistencia(R) [Ohms]:", "Secci\xC3\xB3n(S) [mm2]:", " m", " Ohms",
-      " mm2", 3}},
+    {"LongitudSeccion", mdLongitudSeccion, "Longitud y Secci\xC3\xB3n", "Longitud(L) [m]:",
+     "Secci\xC3\xB3n(S) [mm2]:", "Resistencia(R) [Ohms]:", " m", " mm2", " Ohms", "Longitud, metros",
+     "Secci\xC3\xB3n, mil\xC3\xADmetros cuadrados", 1},
+    {"ResistenciaSeccion", mdResistenciaSeccion, "Resistencia y Secci\xC3\xB3n",
+     "Resistencia(R) [Ohms]:", "Secci\xC3\xB3n(S) [mm2]:", "Longitud(L) [m]:", " Ohms", " mm2", " m",
+     "Resistencia, ohmios", "Secci\xC3\xB3n, mil\xC3\xADmetros cuadrados", 2},
+    {"LongitudResistencia", mdLongitudResistencia, "Longitud y Resistencia", "Longitud(L) [m]:",
+     "Resistencia(R) [Ohms]:", "Secci\xC3\xB3n(S) [mm2]:", " m", " Ohms", " mm2", "Longitud, metros",
+     "Resistencia, ohmios", 3},
 };
-INSTANTIATE_TEST_SUITE_P(Modes, TextosModoTest, testing::ValuesIn(kModeRows),
+INSTANTIATE_TEST_SUITE_P(Modes, ModoTest, testing::ValuesIn(kModeRows),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Modo, ValueOutsideTheModesIsRefused)
+{
+    EXPECT_THROW(Modo(static_cast<TModoDatos>(NumeroModos)), std::out_of_range);
+    EXPECT_THROW(TituloModo(static_cast<TModoDatos>(-1)), std::out_of_range);
+}
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "core/Materials.h"
 
 #include "core/NumberText.h"
+#include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
 #include <string>
 
 namespace {
@@ -47,13 +50,49 @@ TEST_P(MaterialTest, RowAndItsLabelTexts)
     double rho = 1;
     ASSERT_TRUE(SeleccionarMaterial(row.Nombre, rho));
     EXPECT_EQ(rho, row.Resistividad);
+    EXPECT_EQ(FilaMaterial(row.Nombre), static_cast<std::size_t>(i));
     EXPECT_EQ(TextoGeneral(rho, kComma), row.ResistivityComma);
-    EXPECT_EQ(TextoMagnitud(1 / rho, kComma), row.ConductivityComma);
+    EXPECT_EQ(TextoMagnitud(Conductividad(rho), kComma), row.ConductivityComma);
     EXPECT_EQ(TextoGeneral(rho, kPoint), row.ResistivityPoint);
-    EXPECT_EQ(TextoMagnitud(1 / rho, kPoint), row.ConductivityPoint);
+    EXPECT_EQ(TextoMagnitud(Conductividad(rho), kPoint), row.ConductivityPoint);
 }
 
-INSTANTIATE_TEST_SUITE_P(Materials, MaterialTest, testing::Range(0, 9),
+TEST(TablaMateriales, HoldsExactlyTheListedRows)
+{
+    EXPECT_EQ(TablaMateriales.size(), std::size(kRows));
+}
+
+struct ConductivityCase {
+    const char* Name;
+    double Resistividad;
+    double Conductividad;
+};
+
+class ConductividadTest : public testing::TestWithParam<ConductivityCase> {};
+
+TEST_P(ConductividadTest, IsTheReciprocalRoundedOnce)
+{
+    EXPECT_EQ(Conductividad(GetParam().Resistividad), GetParam().Conductividad);
+}
+
+const ConductivityCase kConductivityCases[] = {
+    {"Copper", 0.01786, 55.99104143337066},
+    {"Half", 0.5, 2},
+    {"Tenth", 0.1, 10},
+    {"Tiny", 1e-300, 9.999999999999999e+299},
+    {"Infinite", std::numeric_limits<double>::infinity(), 0},
+};
+INSTANTIATE_TEST_SUITE_P(Materials, ConductividadTest, testing::ValuesIn(kConductivityCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The same checked arithmetic as the formulas: no silent infinity.
+TEST(Conductividad, FailsLikeTheFormulas)
+{
+    EXPECT_THROW(Conductividad(0), EZeroDivide);
+    EXPECT_THROW(Conductividad(1e-320), EOverflow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, MaterialTest, testing::Range(0, static_cast<int>(std::size(kRows))),
                          [](const auto& info) { return std::string(kRows[info.param].Name); });
 
 struct SelectCase {

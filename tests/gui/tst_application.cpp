@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QMenu>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +51,7 @@ private slots:
     void boxTextRule_data();
     void boxTextRule();
     void titleOfThisProgram();
+    void qtOwnWindowsKeepTheDesktopFont();
     void handlerExceptionShowsOneBoxAndTheWindowGoesOn_data();
     void handlerExceptionShowsOneBoxAndTheWindowGoesOn();
     void keyEditReportsCharactersBeforeTheFieldHandlesThem();
@@ -102,6 +106,24 @@ void TestApplication::boxTextRule()
 void TestApplication::titleOfThisProgram()
 {
     QCOMPARE(Application->Title(), QStringLiteral("tst_application"));
+}
+
+void TestApplication::qtOwnWindowsKeepTheDesktopFont()
+{
+    // The windows' controls start from the face they are designed in; the
+    // error box, menus and tooltips are Qt's and look as on the desktop.
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QVERIFY(QApplication::font().family() != desktop.family());
+    QMessageBox box;
+    QMenu menu;
+    box.ensurePolished();
+    menu.ensurePolished();
+    const QList<std::pair<const char*, QFont>> windows = {
+        {"error box", box.font()}, {"menu", menu.font()}, {"tooltip", QToolTip::font()}};
+    for (const auto& [window, font] : windows) {
+        QVERIFY2(font.family() == desktop.family(), window);
+        QVERIFY2(font.pointSizeF() == desktop.pointSizeF(), window);
+    }
 }
 
 void TestApplication::handlerExceptionShowsOneBoxAndTheWindowGoesOn_data()

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -13,6 +15,19 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double kLeast = std::numeric_limits<double>::denorm_min();
+
+constexpr double FromBits(std::uint64_t bits)
+{
+    return std::bit_cast<double>(bits);
+}
+
+// Quiet NaNs with a payload, and a signalling one.
+constexpr double kNaN1 = FromBits(0x7FF8000000000001);
+constexpr double kNaN2 = FromBits(0x7FF8000000000002);
+constexpr double kNegativeNaN1 = FromBits(0xFFF8000000000001);
+constexpr double kSignallingNaN = FromBits(0x7FF0000000000123);
 
 enum class Outcome { Value, Overflow, Invalid, ZeroDivide };
 
@@ -20,7 +35,7 @@ struct MulDivCase {
     const char* Name;
     double A, B, C;
     Outcome Expected;
-    double Result;  // for Outcome::Value; NaN expects NaN
+    double Result;  // for Outcome::Value, compared bit for bit
 };
 
 class MulDivTest : public testing::TestWithParam<MulDivCase> {};
@@ -46,10 +61,8 @@ TEST_P(MulDivTest, ComputesOrRaises)
     ASSERT_EQ(outcome, c.Expected);
     switch (outcome) {
     case Outcome::Value:
-        if (std::isnan(c.Result))
-            EXPECT_TRUE(std::isnan(got)) << got;
-        else
-            EXPECT_EQ(got, c.Result);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(c.Result))
+            << got << " expected " << c.Result;
         break;
     case Outcome::Overflow:
         EXPECT_EQ(message, "Floating point overflow");
@@ -83,6 +96,36 @@ const MulDivCase kMulDivCases[] = {
     {"NaNOperandIsQuiet", kNaN, 2, 3, Outcome::Value, kNaN},
     {"FiniteOverZero", 1, 1, 0, Outcome::ZeroDivide, 0},
     {"ZeroOverZero", 0, 1, 0, Outcome::Invalid, 0},
+    {"InfinityOverZeroIsInfinity", kInf, 1, 0, Outcome::Value, kInf},
+    {"ZeroTimesNaNIsNaN", 0, kNaN1, 1, Outcome::Value, kNaN1},
+    {"NaNOverZeroIsNaN", kNaN1, 1, 0, Outcome::Value, kNaN1},
+    {"SignallingNaNOperand", 1, kSignallingNaN, 1, Outcome::Invalid, 0},
+    {"SignallingNaNDivisor", kNaN1, 1, kSignallingNaN, Outcome::Invalid, 0},
+    {"LargerNaNPayloadWins", kNaN1, kNaN2, 1, Outcome::Value, kNaN2},
+    {"LargerNaNPayloadWinsInTheQuotient", kNaN2, 1, kNaN1, Outcome::Value, kNaN2},
+    {"NegativeNaNKeepsItsSign", kNegativeNaN1, 2, 3, Outcome::Value, kNegativeNaN1},
+    {"EqualNaNPayloadsGivePositive", kNegativeNaN1, kNaN1, 1, Outcome::Value, kNaN1},
+    {"EqualNegativeNaNsStayNegative", kNegativeNaN1, 1, kNegativeNaN1, Outcome::Value,
+     kNegativeNaN1},
+    {"NegativeZero", -0.0, 1, 1, Outcome::Value, -0.0},
+    {"ZeroOverNegativeIsNegativeZero", 0, 1, -1, Outcome::Value, -0.0},
+    {"NegativeUnderflowKeepsSign", -kLeast, kLeast, 1, Outcome::Value, -0.0},
+    // The quotient lies just above a half between doubles, within the last
+    // bit of a 64-bit mantissa: rounded to 64 bits it is the half itself, and
+    // the second rounding goes to even, below the correctly rounded ...13.
+    {"DoubleRoundingGoesToEven", 0x1.001fff52a0f12p+0, 1, 0x1.fffffffffffffp+0,
+     Outcome::Value, 0x1.001fff52a0f12p-1},
+    // The same at a sub-normal quotient's shorter precision, where the half
+    // rounds up to the even neighbour, above the correctly rounded ...59.
+    {"SubnormalDoubleRounding", 0x1.ffefffffffd65p-993, 1, 0x1.fffffffffffffp+30,
+     Outcome::Value, 0x0.7ffbfffffff5ap-1022},
+    {"HalfTheLeastSubnormalIsZero", kLeast, 0.5, 1, Outcome::Value, 0},
+    {"AboveHalfTheLeastSubnormal", kLeast, 0.75, 1, Outcome::Value, kLeast},
+    // Half a sub-normal step below the least normal: the tie goes up to it.
+    {"SubnormalTieRoundsUpToLeastNormal", 0x1.fffffffffffffp-1, 0x1p-1022, 1, Outcome::Value,
+     0x1p-1022},
+    {"LargestStaysFinite", kMax, 3, 3, Outcome::Value, kMax},
+    {"RoundingUpBeyondLargestOverflows", kMax, 1, 0x1.fffffffffffffp-1, Outcome::Overflow, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, MulDivTest, testing::ValuesIn(kMulDivCases),

@@ -82,6 +82,11 @@ const FormatCase kGeneralCases[] = {
     // eighteen-digit rounding goes to the even neighbour.
     {"EighteenDigitTieToEven", 281474976710656.0625, 18, 0, "281474976710656,062",
      "281474976710656.062"},
+    // Typed values that scaling through a long double other than the x87's
+    // once wrote as different numbers.
+    {"TypedValueEchoes", 5305401.10481, 15, 0, "5305401,10481", "5305401.10481"},
+    {"NegativeTypedValueEchoes", -4493604.065624067, 15, 0, "-4493604,06562407",
+     "-4493604.06562407"},
     {"PrecisionClampedUpToTwo", 1.25, 1, 0, "1,3", "1.3"},
     {"PrecisionClampedDownToEighteen", 0.1, 30, 0, "0,100000000000000006",
      "0.100000000000000006"},

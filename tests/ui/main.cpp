@@ -1,5 +1,5 @@
 // Runs one group of window tests inside the program's application object:
-//   tst_windows layout|workflow|monkey|accessibility|hidpi|readernews [Qt Test options]
+//   tst_windows layout|workflow|monkey|accessibility|hidpi|pictures|readernews [Qt Test options]
 #include "platform/gui/Application.h"
 
 #include <QTest>
@@ -13,6 +13,7 @@ std::unique_ptr<QObject> MakeWorkflowTest();
 std::unique_ptr<QObject> MakeMonkeyTest();
 std::unique_ptr<QObject> MakeAccessibilityTest();
 std::unique_ptr<QObject> MakeHighDpiTest();
+std::unique_ptr<QObject> MakePicturesTest();
 std::unique_ptr<QObject> MakeReaderNewsTest();
 
 int main(int argc, char** argv)
@@ -31,11 +32,13 @@ int main(int argc, char** argv)
             make = MakeAccessibilityTest;
         else if (std::strcmp(group, "hidpi") == 0)
             make = MakeHighDpiTest;
+        else if (std::strcmp(group, "pictures") == 0)
+            make = MakePicturesTest;
         else if (std::strcmp(group, "readernews") == 0)
             make = MakeReaderNewsTest;
     }
     if (make == nullptr) {
-        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|readernews [Qt Test options]", argv[0]);
+        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|pictures|readernews [Qt Test options]", argv[0]);
         return 2;
     }
     arguments.erase(arguments.begin() + 1);

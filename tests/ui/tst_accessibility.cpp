@@ -120,8 +120,8 @@ void TestAccessibility::whatAReaderHears_data()
         QTest::newRow(control) << QString::fromLatin1(control) << role << QString::fromUtf8(heard)
                                << QString::fromUtf8(description);
     };
-    row("Edit1", QAccessible::EditableText, "Longitud", "Escriba el valor y pulse Intro");
-    row("Edit2", QAccessible::EditableText, "Sección", "Escriba el valor y pulse Intro");
+    row("Edit1", QAccessible::EditableText, "Longitud, metros", "Escriba el valor y pulse Intro");
+    row("Edit2", QAccessible::EditableText, "Sección, milímetros cuadrados", "Escriba el valor y pulse Intro");
     // Accelerator marks are not read.
     row("BNuevosDatos", QAccessible::Button, "Nuevos Datos", "Borrar");
     row("BSalir", QAccessible::Button, "Salir/ESC", "Salir Programa Ferquil");
@@ -175,10 +175,11 @@ void TestAccessibility::entryFieldsAreNamedByTheModesQuantities_data()
     QTest::addColumn<QString>("edit1");
     QTest::addColumn<QString>("edit2");
     QTest::addColumn<QString>("formula");
-    QTest::newRow("Longitud y Sección") << "RadioButton1" << "Longitud" << QString::fromUtf8("Sección") << "Formula1";
-    QTest::newRow("Resistencia y Sección")
-        << "RadioButton2" << "Resistencia" << QString::fromUtf8("Sección") << "Formula2";
-    QTest::newRow("Longitud y Resistencia") << "RadioButton3" << "Longitud" << "Resistencia" << "Formula3";
+    const QString section = QString::fromUtf8("Sección, milímetros cuadrados");
+    QTest::newRow("Longitud y Sección") << "RadioButton1" << "Longitud, metros" << section << "Formula1";
+    QTest::newRow("Resistencia y Sección") << "RadioButton2" << "Resistencia, ohmios" << section << "Formula2";
+    QTest::newRow("Longitud y Resistencia") << "RadioButton3" << "Longitud, metros" << "Resistencia, ohmios"
+                                            << "Formula3";
 }
 
 void TestAccessibility::entryFieldsAreNamedByTheModesQuantities()
@@ -221,7 +222,7 @@ void TestAccessibility::labelsReadTheResultOfACalculation()
     QCOMPARE(Name(Reached(FormLeyOhm, "LabelBar")), QStringLiteral("100%"));
     QCOMPARE(progress->valueInterface()->currentValue().toInt(), 2);
     QAccessibleInterface* edit1 = Reached(FormLeyOhm, "Edit1");
-    QCOMPARE(Name(edit1), QStringLiteral("Longitud"));
+    QCOMPARE(Name(edit1), QStringLiteral("Longitud, metros"));
     QCOMPARE(edit1->text(QAccessible::Value), QStringLiteral("25 m"));
     QCOMPARE(Reached(FormLeyOhm, "Edit2")->text(QAccessible::Value), QStringLiteral("1,5 mm2"));
     CheckLabelsAndNames(FormLeyOhm);

@@ -49,6 +49,9 @@ private slots:
     void rejectedValueEmptiesOnlyItsField_data();
     void rejectedValueEmptiesOnlyItsField();
     void commaEndsTheTypedNumber();
+    void enterOnTheProgramsEchoKeepsItsValue();
+    void startUpMaterialLabelsFollowTheRegionalSettings_data();
+    void startUpMaterialLabelsFollowTheRegionalSettings();
     void enterAgainInTheFirstFieldWithAResultOnShow();
     void secondValueFirstComputesWithZero_data();
     void secondValueFirstComputesWithZero();
@@ -103,29 +106,14 @@ void TestWorkflow::calculations_data()
     QTest::addColumn<QString>("echo1");
     QTest::addColumn<QString>("echo2");
     QTest::addColumn<QString>("result");
+    // Every mode, each with a material picked from the list; the core's own
+    // tests hold the full table of calculations.
     QTest::newRow("R from L 25, S 1.5, copper") << 1 << "Cobre" << "25" << "1.5" << "25 m" << "1,5 mm2" << "0,30 Ohms";
-    QTest::newRow("L from R 2, S 1.5, copper") << 2 << "Cobre" << "2" << "1.5" << "2 Ohms" << "1,5 mm2" << "167,97 m";
-    QTest::newRow("S from L 100, R 0.5, copper") << 3 << "Cobre" << "100" << "0.5" << "100 m" << "0,5 Ohms"
-                                                 << "3,57 mm2";
-    QTest::newRow("tiny R, exponent form") << 1 << "Cobre" << "1" << "100000" << "1 m" << "100000 mm2"
-                                           << "1,79E-07 Ohms";
-    QTest::newRow("R from L 10, S 1.5, copper") << 1 << "Cobre" << "10" << "1.5" << "10 m" << "1,5 mm2"
-                                                << "0,12 Ohms";
-    QTest::newRow("R from L 10, S 2, constantan") << 1 << Utf8("Constantán") << "10" << "2" << "10 m" << "2 mm2"
-                                                  << "2,50 Ohms";
-    QTest::newRow("R with grouping, iron") << 1 << "Hierro" << "1234.5" << "0.01" << "1234,5 m" << "0,01 mm2"
-                                           << "12.345,00 Ohms";
-    QTest::newRow("R from L 50, S 2, bronze") << 1 << "Bronce" << "50" << "2" << "50 m" << "2 mm2" << "0,50 Ohms";
     QTest::newRow("L from R 1, S 1, gold") << 2 << "Oro" << "1" << "1" << "1 Ohms" << "1 mm2" << "42,92 m";
-    QTest::newRow("L from R 0.21, S 1, lead") << 2 << "Plomo" << "0.21" << "1" << "0,21 Ohms" << "1 mm2"
-                                              << "1,00 m";
-    QTest::newRow("huge L, general form, platinum") << 2 << "Platino" << "1e6" << "1e3" << "1000000 Ohms"
-                                                    << "1000 mm2" << "8,33333E9 m";
-    QTest::newRow("S from L 100, R 3, aluminium") << 3 << "Aluminio" << "100" << "3" << "100 m" << "3 Ohms"
-                                                  << "0,95 mm2";
     QTest::newRow("S from L 1e3, R 5, tin") << 3 << Utf8("Estaño") << "1e3" << "5" << "1000 m" << "5 Ohms"
                                             << "22,00 mm2";
-    QTest::newRow("infinite L") << 1 << "Cobre" << "1e999" << "2" << "INF m" << "2 mm2" << "INF Ohms";
+    QTest::newRow("R with grouping, iron") << 1 << "Hierro" << "1234.5" << "0.01" << "1234,5 m" << "0,01 mm2"
+                                           << "12.345,00 Ohms";
 }
 
 void TestWorkflow::calculations()
@@ -187,6 +175,58 @@ void TestWorkflow::commaEndsTheTypedNumber()
     EnterValue("2,5");
     QCOMPARE(FormLeyOhm->Edit1->text(), "2 m");
     QCOMPARE(FormLeyOhm->Estado().Dato1, 2.0);
+}
+
+void TestWorkflow::enterOnTheProgramsEchoKeepsItsValue()
+{
+    const TFormLeyOhm* f = FormLeyOhm;
+    EnterValue("25");
+    EnterValue("1.5");
+    // Back into the second field without retyping: "1,5 mm2" is not re-read as 1.
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(Focused(), f->Edit2);
+    Press(Qt::Key_Return);
+    QCOMPARE(Look(), (Screen{"25 m", "1,5 mm2", "0,30 Ohms", "100%", 2, f->BNuevosDatos}));
+    QCOMPARE(f->Estado().Dato2, 1.5);
+
+    // An echo the user edited is read as typed.
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Backspace);
+    QCOMPARE(f->Edit2->text(), "1,5 mm");
+    Press(Qt::Key_Return);
+    QCOMPARE(Look(), (Screen{"25 m", "1 mm2", "0,45 Ohms", "100%", 2, f->BNuevosDatos}));
+    QCOMPARE(f->Estado().Dato2, 1.0);
+}
+
+void TestWorkflow::startUpMaterialLabelsFollowTheRegionalSettings_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("resistivity");
+    QTest::addColumn<QString>("conductivity");
+    QTest::addColumn<QString>("result");  // L from R 1, S 25
+    QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << "0,01786" << "55,99" << "1.399,78 m";
+    QTest::newRow("es_MX") << QByteArray("es_MX.UTF-8") << "0.01786" << "55.99" << "1,399.78 m";
+    QTest::newRow("C") << QByteArray("C") << "0.01786" << "55.99" << "1,399.78 m";
+}
+
+void TestWorkflow::startUpMaterialLabelsFollowTheRegionalSettings()
+{
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, resistivity);
+    QFETCH(QString, conductivity);
+    QFETCH(QString, result);
+    DestroyWindows();
+    AnnounceLocale(lang);
+    CreateWindows();
+    const TFormLeyOhm* f = FormLeyOhm;
+    QCOMPARE(f->LabelResistividad->text(), resistivity);
+    QCOMPARE(f->LabelConductividad->text(), conductivity);
+    QCOMPARE(f->LabelConductividad->size(), f->LabelConductividad->sizeHint());
+    Click(f->RadioButton2);
+    EnterValue("1");
+    EnterValue("25");
+    QCOMPARE(f->LabelResultado->text(), result);
 }
 
 void TestWorkflow::enterAgainInTheFirstFieldWithAResultOnShow()
@@ -467,14 +507,10 @@ void TestWorkflow::materialSetsLabelsAndNextCalculation_data()
     QTest::addColumn<QString>("resistivity");
     QTest::addColumn<QString>("conductivity");
     QTest::addColumn<QString>("result");  // L 25, S 1.5
+    // The names that are not plain ASCII, and the first entry; the core's own
+    // tests hold every material.
     QTest::newRow("Cobre") << "Cobre" << "0,01786" << "55,99" << "0,30 Ohms";
-    QTest::newRow("Bronce") << "Bronce" << "0,02" << "50,00" << "0,33 Ohms";
-    QTest::newRow("Oro") << "Oro" << "0,0233" << "42,92" << "0,39 Ohms";
-    QTest::newRow("Aluminio") << "Aluminio" << "0,02857" << "35,00" << "0,48 Ohms";
-    QTest::newRow("Hierro") << "Hierro" << "0,1" << "10,00" << "1,67 Ohms";
     QTest::newRow("Estaño") << Utf8("Estaño") << "0,11" << "9,09" << "1,83 Ohms";
-    QTest::newRow("Platino") << "Platino" << "0,12" << "8,33" << "2,00 Ohms";
-    QTest::newRow("Plomo") << "Plomo" << "0,21" << "4,76" << "3,50 Ohms";
     QTest::newRow("Constantán") << Utf8("Constantán") << "0,5" << "2,00" << "8,33 Ohms";
 }
 

@@ -1,0 +1,55 @@
+#include "platform/gui/DesignFonts.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+#include <qpa/qplatformfontdatabase.h>
+
+#include <array>
+
+namespace {
+
+struct TDesignFamily {
+    const char* design;
+    const char* installed;
+};
+
+constexpr std::array<TDesignFamily, 2> DesignFamilies = {{
+    {"Comic Sans MS", "Comic Neue"},
+    {"MS Sans Serif", "Liberation Sans"},
+}};
+
+constexpr const char* DesignFace = "MS Sans Serif";
+constexpr int DesignFacePixels = 11;
+
+// The classes of the windows Qt draws itself.
+constexpr std::array<const char*, 3> QtOwnWindows = {"QMessageBox", "QMenu", "QTipLabel"};
+
+} // namespace
+
+void SubstituteDesignFonts()
+{
+    for (const TDesignFamily& family : DesignFamilies) {
+        const QString design = QString::fromLatin1(family.design);
+        const QString installed = QString::fromLatin1(family.installed);
+        QFont::insertSubstitution(design, installed);
+        // Qt turns to a family's substitutes only after the family itself was
+        // not found, and not finding it costs a fontconfig sort of every
+        // installed face, for each style asked for. Known as another name of
+        // the installed family, the design name is found at once.
+        if (QFontDatabase::hasFamily(installed))
+            QPlatformFontDatabase::registerAliasToFontFamily(installed, design);
+    }
+}
+
+void UseDesignFaceForApplication()
+{
+    const QFont desktop = QApplication::font();
+    QFont face(QString::fromLatin1(DesignFace));
+    face.setPixelSize(DesignFacePixels);
+    // First: setting the application's font forgets the fonts of classes.
+    QApplication::setFont(face);
+    for (const char* window : QtOwnWindows)
+        QApplication::setFont(desktop, window);
+}

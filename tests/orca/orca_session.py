@@ -58,15 +58,18 @@ class Processes:
 
     def stop_all(self):
         for process in reversed(self.started):
-            # Orca ignores SIGTERM; nothing here needs a clean shutdown.
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                pass
+            # SIGTERM first lets the inner session stop what it started;
+            # Orca ignores SIGTERM, so SIGKILL follows.
+            for sig, seconds in ((signal.SIGTERM, 5), (signal.SIGKILL, 10)):
+                try:
+                    os.killpg(process.pid, sig)
+                except ProcessLookupError:
+                    break
+                try:
+                    process.wait(timeout=seconds)
+                    break
+                except subprocess.TimeoutExpired:
+                    pass
 
 
 def wait_until(condition, seconds, what):
@@ -210,6 +213,8 @@ def calculation(program, work, processes):
 
 
 def main():
+    # A timeout's SIGTERM still stops what was started, on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     if len(sys.argv) == 4 and sys.argv[1] == "--inside-session":
         processes = Processes()
         try:

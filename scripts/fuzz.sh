@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Fuzzes the number reader, the number writer and the extended arithmetic
 # side by side, 40 seconds each (three targets share two cores), on a copy of
-# the seed corpus so the repository stays as it is.
+# the seed corpus so the repository stays as it is. Builds with clang in
+# build-fuzz (preset fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DFERQUIL_GUI=OFF -DFERQUIL_TESTS=OFF -DFERQUIL_FUZZ=ON >/dev/null
-cmake --build build-fuzz
+cmake --preset fuzz --log-level=WARNING >/dev/null
+cmake --build --preset fuzz -- --quiet
 fuzz_dir=$(mktemp -d)
 trap 'rm -rf "$fuzz_dir"' EXIT
 fuzz_targets=(reader formats muldiv)

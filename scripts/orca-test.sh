@@ -2,7 +2,7 @@
 # Runs the program with the Orca screen reader, in Spanish, in a private X
 # server and desktop session, and checks what Orca speaks while a
 # calculation is done from the keyboard alone. Installs what it needs and
-# builds the program in build/ when it is missing.
+# builds the program in build-orca.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
@@ -20,8 +20,8 @@ if ! locale -a | grep -qix 'es_ES.utf-\?8'; then
   "${sudo[@]}" locale-gen >/dev/null
 fi
 
-[ -f build/CMakeCache.txt ] \
-  || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=ON >/dev/null
-cmake --build build --target ferquil
+[ -f build-orca/CMakeCache.txt ] \
+  || cmake -S . -B build-orca -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
+cmake --build build-orca --target ferquil
 
-timeout --kill-after=10 600 python3 tests/orca/orca_session.py build/app/ferquil
+timeout --kill-after=30 600 python3 tests/orca/orca_session.py build-orca/app/ferquil

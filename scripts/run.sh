@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Ferquil in Release and starts it.
+# Installs what is missing, builds Ferquil in Release (build-release, apart
+# from the tests' build-tests) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
-cmake --build build --target ferquil
-exec build/app/ferquil "$@"
+cmake --preset release --log-level=WARNING >/dev/null
+cmake --build --preset release -- --quiet
+exec build-release/app/ferquil "$@"

@@ -1,14 +1,75 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Ferquil and every test, and runs them all.
-# The last lines are CTest's summary of the Release build.
+# Runs the project's tests, one headed stage after another.
+#   scripts/test.sh          the quick path: installs what is missing, builds
+#                            the program and every test in Release
+#                            (build-tests) and runs them through CTest, all
+#                            but the Valgrind run
+#   scripts/test.sh --full   the quick path, then the slower gates below
+# Ends with how many stages passed; exits non-zero if any failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+source scripts/lib/ctest.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=ON >/dev/null
-cmake --build build
+full=false
+case "${1:-}" in
+  '') ;;
+  --full) full=true ;;
+  *) echo "usage: scripts/test.sh [--full]" >&2; exit 2 ;;
+esac
 
-scripts/fuzz.sh
-scripts/sanitize.sh
+# The slower gates of the full path, in the order they run: a heading, then
+# the command with its arguments. Each installs and builds what it needs in
+# a build folder of its own; a new gate is one more pair here, for example
+#   "Cross-architecture: arm64"  "scripts/cross-test.sh arm64"
+full_stages=(
+  "Valgrind (the real program under memcheck)" "ctest_brief --preset memcheck"
+  "Fuzzing (libFuzzer, a minute per target)"  "scripts/fuzz.sh"
+  "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
+  "Debian package (build, lintian, install)"  "scripts/check-package.sh"
+  "Wayland (the real program under headless weston)" "scripts/wayland-test.sh"
+  "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
+  "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
+  "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
+  "Debian 13 chroot (build and quick tests)"  "scripts/trixie-test.sh"
+)
 
-cd build && ctest --output-on-failure -j2
+passed=0
+failed=()
+# stage HEADING COMMAND...: runs the command under a heading and times it.
+stage() {
+  local heading=$1 start=$SECONDS
+  shift
+  printf '\n=== %s\n' "$heading"
+  if "$@"; then
+    passed=$((passed + 1))
+    printf '=== %s: passed in %d s\n' "$heading" $((SECONDS - start))
+  else
+    failed+=("$heading")
+    printf '=== %s: FAILED after %d s\n' "$heading" $((SECONDS - start))
+  fi
+}
+finish() {
+  echo
+  for heading in "${failed[@]}"; do echo "failed: $heading"; done
+  echo "stages: $passed passed, ${#failed[@]} failed"
+  [ ${#failed[@]} -eq 0 ]
+}
+
+# Nothing after a failed build can pass: stop there.
+stage "Dependencies" scripts/deps.sh
+[ ${#failed[@]} -eq 0 ] || finish
+quiet() { "$@" >/dev/null; }  # errors go to stderr and still show
+stage "Configure (preset tests, build-tests)" quiet cmake --preset tests --log-level=WARNING
+[ ${#failed[@]} -eq 0 ] || finish
+# Ninja's --quiet drops the progress lines and keeps every compiler message.
+stage "Build" cmake --build --preset tests -- --quiet
+[ ${#failed[@]} -eq 0 ] || finish
+stage "Tests (CTest)" ctest_brief --preset tests
+
+if $full; then
+  for ((i = 0; i < ${#full_stages[@]}; i += 2)); do
+    # shellcheck disable=SC2086  # the command is a word list by design
+    stage "${full_stages[i]}" ${full_stages[i + 1]}
+  done
+fi
+finish

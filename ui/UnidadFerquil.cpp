@@ -1,5 +1,6 @@
 #include "ui/UnidadFerquil.h"
 
+#include "ui/CopiaResultado.h"
 #include "ui/UnidadAcercaDe.h"
 #include "ui/WindowStyle.h"
 
@@ -80,6 +81,7 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
     ColocarFocoRadios();
 
     bindEvents();
+    new TCopiaResultado(this, LabelResultado);  // a child: the window owns it
     // Not guarded: a failure here is a failure to create the window, which
     // the program entry reports.
     FormCreate();

@@ -9,8 +9,11 @@
 # machine's load.
 #   bench/startup/startup.sh [ROUNDS]          (default 15)
 # Builds a Release tree in build-startup (FERQUIL_STARTUP_BUILD overrides).
-# FERQUIL_STARTUP_PROGRAM and FERQUIL_STARTUP_REFERENCE replace the measured
-# program and the yardstick, to compare two builds of the program directly.
+# Two programs given after ROUNDS (or FERQUIL_STARTUP_PROGRAM and
+# FERQUIL_STARTUP_REFERENCE) replace the measured program and the yardstick,
+# to compare two builds of the program directly, for example the hardened
+# build-package/app/ferquil against build-startup's:
+#   bench/startup/startup.sh 21 build-package/app/ferquil build-startup/app/ferquil
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
@@ -21,8 +24,8 @@ build=${FERQUIL_STARTUP_BUILD:-build-startup}
 cmake -S . -B "$build" -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
 
-ferquil=${FERQUIL_STARTUP_PROGRAM:-$build/app/ferquil}
-minimal=${FERQUIL_STARTUP_REFERENCE:-$build/bench/startup/bench_minimal_window}
+ferquil=${2:-${FERQUIL_STARTUP_PROGRAM:-$build/app/ferquil}}
+minimal=${3:-${FERQUIL_STARTUP_REFERENCE:-$build/bench/startup/bench_minimal_window}}
 first_frame=$build/bench/startup/first_frame
 
 work=$(mktemp -d)

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include <string_view>
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -28,16 +30,15 @@ QLocale userNumericLocale()
     return QLocale::c();
 }
 
-// Written numbers are single-byte text. A space-like separator (fr_FR groups
-// with U+202F) is written as a plain space; any other wider one falls back.
-char separatorChar(const QString& separator, char fallback)
+// The locale's separator as the one character it is, in UTF-8 (de_CH groups
+// with U+2019, fr_FR with U+202F); anything but a single character falls back.
+TSeparator separatorOf(const QString& separator, TSeparator fallback)
 {
-    if (separator.size() != 1)
+    const QByteArray utf8 = separator.toUtf8();
+    const TSeparator character(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (character.empty() || character.size() != static_cast<std::size_t>(utf8.size()))
         return fallback;
-    const QChar c = separator.front();
-    if (c.unicode() < 0x80)
-        return static_cast<char>(c.unicode());
-    return c.isSpace() ? ' ' : fallback;
+    return character;
 }
 
 } // namespace
@@ -108,8 +109,8 @@ void TApplication::readFormatSettings()
     const QLocale user = userNumericLocale();
     const TFormatSettings defaults;
     TFormatSettings settings;
-    settings.DecimalSeparator = separatorChar(user.decimalPoint(), defaults.DecimalSeparator);
-    settings.ThousandSeparator = separatorChar(user.groupSeparator(), defaults.ThousandSeparator);
+    settings.DecimalSeparator = separatorOf(user.decimalPoint(), defaults.DecimalSeparator);
+    settings.ThousandSeparator = separatorOf(user.groupSeparator(), defaults.ThousandSeparator);
     // Two equal separators would make written numbers ambiguous.
     if (settings.ThousandSeparator == settings.DecimalSeparator)
         settings.ThousandSeparator = settings.DecimalSeparator == ',' ? '.' : ',';

@@ -276,6 +276,11 @@ char* WriteUnsigned(char* p, unsigned v, int minWidth)
     return p;
 }
 
+char* WriteSeparator(char* p, std::string_view separator)
+{
+    return std::copy(separator.begin(), separator.end(), p);
+}
+
 char* WriteGeneral(char* p, const TDigits& d, int precision, const TFormatSettings& s)
 {
     if (d.Count == 0) {
@@ -288,21 +293,21 @@ char* WriteGeneral(char* p, const TDigits& d, int precision, const TFormatSettin
     if (e >= -3 && e <= precision) {
         if (e <= 0) {
             *p++ = '0';
-            *p++ = s.DecimalSeparator;
+            p = WriteSeparator(p, s.DecimalSeparator);
             p = std::fill_n(p, -e, '0');
             p = std::copy_n(d.Digit, d.Count, p);
         } else {
             for (int i = 0; i < e; ++i)
                 *p++ = i < d.Count ? d.Digit[i] : '0';
             if (d.Count > e) {
-                *p++ = s.DecimalSeparator;
+                p = WriteSeparator(p, s.DecimalSeparator);
                 p = std::copy(d.Digit + e, d.Digit + d.Count, p);
             }
         }
     } else {
         *p++ = d.Digit[0];
         if (d.Count > 1) {
-            *p++ = s.DecimalSeparator;
+            p = WriteSeparator(p, s.DecimalSeparator);
             p = std::copy(d.Digit + 1, d.Digit + d.Count, p);
         }
         *p++ = 'E';
@@ -319,7 +324,7 @@ char* WriteExponent(char* p, const TDigits& d, int precision, int digits,
     if (d.Count > 0 && d.Negative)
         *p++ = '-';
     *p++ = d.Count > 0 ? d.Digit[0] : '0';
-    *p++ = s.DecimalSeparator;
+    p = WriteSeparator(p, s.DecimalSeparator);
     for (int i = 1; i < precision; ++i)
         *p++ = i < d.Count ? d.Digit[i] : '0';
     *p++ = 'E';
@@ -337,13 +342,13 @@ char* WriteNumber(char* p, const TDigits& d, int digits, const TFormatSettings& 
         *p++ = '0';
     } else {
         for (int i = 0; i < e; ++i) {
-            if (i > 0 && (e - i) % 3 == 0 && s.ThousandSeparator != '\0')
-                *p++ = s.ThousandSeparator;
+            if (i > 0 && (e - i) % 3 == 0)
+                p = WriteSeparator(p, s.ThousandSeparator);
             *p++ = i < d.Count ? d.Digit[i] : '0';
         }
     }
     if (digits > 0) {
-        *p++ = s.DecimalSeparator;
+        p = WriteSeparator(p, s.DecimalSeparator);
         for (int k = 0; k < digits; ++k) {
             const int i = e + k;
             *p++ = (i >= 0 && i < d.Count) ? d.Digit[i] : '0';
@@ -355,9 +360,10 @@ char* WriteNumber(char* p, const TDigits& d, int digits, const TFormatSettings& 
 std::string Format(double value, TFloatFormat format, int precision, int digits,
                    const TFormatSettings& settings, bool exact)
 {
-    // Longest case: ffNumber with 18 integer digits, 5 group separators and
-    // 18 decimals, plus the sign.
-    char out[64];
+    // Longest case: ffNumber with the sign, 18 integer digits, 5 thousands
+    // separators, the decimal separator and 18 decimals.
+    constexpr std::size_t kLongest = 1 + kMaxDigits + 6 * TSeparator::kMaxBytes + kMaxDigits;
+    char out[kLongest];
     char* p = out;
     if (!std::isfinite(value)) {
         if (std::signbit(value))

@@ -190,7 +190,8 @@ void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
     second->setText(QStringLiteral("25 m"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
     first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Tab);
@@ -264,28 +265,35 @@ void TestApplication::shapeReportsPointerMoves()
 void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced_data()
 {
     QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<char>("decimal");
-    QTest::addColumn<char>("thousands");
-    QTest::newRow("Spanish") << QByteArray("es_ES.UTF-8") << ',' << '.';
-    QTest::newRow("C") << QByteArray("C") << '.' << ',';
-    QTest::newRow("none") << QByteArray() << '.' << ',';
-    QTest::newRow("English") << QByteArray("en_GB.UTF-8") << '.' << ',';
-    QTest::newRow("French groups with a narrow space") << QByteArray("fr_FR.UTF-8") << ',' << ' ';
-    QTest::newRow("a wider separator falls back") << QByteArray("de_CH.UTF-8") << '.' << ',';
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << "," << ".";
+    QTest::newRow("es_MX") << QByteArray("es_MX.UTF-8") << "." << ",";
+    QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "." << ",";
+    QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << "." << ",";
+    QTest::newRow("C") << QByteArray("C") << "." << ",";
+    QTest::newRow("none") << QByteArray() << "." << ",";
+    QTest::newRow("de_CH groups with a right single quote")
+        << QByteArray("de_CH.UTF-8") << "." << QString(QChar(0x2019));
+    QTest::newRow("fr_FR groups with a narrow no-break space")
+        << QByteArray("fr_FR.UTF-8") << "," << QString(QChar(0x202F));
 }
 
 void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced()
 {
     QFETCH(QByteArray, lang);
-    QFETCH(char, decimal);
-    QFETCH(char, thousands);
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
     QSignalSpy changed(Application, &TApplication::formatSettingsChanged);
     qputenv("LANG", lang);
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(Application, &change);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(Application->FormatSettings().DecimalSeparator, decimal);
-    QCOMPARE(Application->FormatSettings().ThousandSeparator, thousands);
+    QCOMPARE(text(Application->FormatSettings().DecimalSeparator), decimal);
+    QCOMPARE(text(Application->FormatSettings().ThousandSeparator), thousands);
     qputenv("LANG", "C");
     QApplication::sendEvent(Application, &change);
 }

@@ -1,26 +1,25 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree with CPack into a temporary
-# folder and checks its control data and its file list.
-#   check_package.sh BUILD_DIR APP_ID VERSION
+# Checks a built Debian package of Ferquil: its control data, its changelog
+# and manual pages, its file list, and a program hardened as Debian's are,
+# with no RUNPATH and no .comment section.
+#   check_package.sh DEB APP_ID VERSION
+# VERSION is the program's; the package's adds a Debian revision.
 set -euo pipefail
-build=$1
+deb=$1
 id=$2
 version=$3
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-
-(cd "$build" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) \
-  || { cat "$out/cpack.log" >&2; fail "cpack -G DEB"; }
-debs=("$out"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
-deb=${debs[0]}
+[ -f "$deb" ] || fail "no package $deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
+package_version=$(field Version)
 [ "$(field Package)" = ferquil ] || fail "Package: $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), project $version"
+[[ "$package_version" =~ ^"$version"-[0-9]+$ ]] || fail "Version: $package_version, program $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 
 # Linked libraries come from dpkg-shlibdeps; fonts and the platform plugins
 # are named by hand because nothing links them.
@@ -36,13 +35,44 @@ for want in ./usr/bin/ferquil \
             "./usr/share/applications/$id.desktop" \
             "./usr/share/metainfo/$id.metainfo.xml" \
             ./usr/share/doc/ferquil/copyright \
+            ./usr/share/doc/ferquil/changelog.Debian.gz \
+            ./usr/share/man/man1/ferquil.1.gz \
+            ./usr/share/man/es/man1/ferquil.1.gz \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
             $(for s in 16 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${s}x${s}/apps/$id.png"; done); do
   grep -qx -- "$want" <<<"$files" || fail "package lacks $want"
 done
 
-# The packaged program is stripped and still a program.
 root=$out/root
 dpkg-deb -x "$deb" "$root"
-file -b "$root/usr/bin/ferquil" | grep -q 'ELF.*, stripped' || fail "usr/bin/ferquil is not a stripped ELF program"
+doc=$root/usr/share/doc/ferquil
+man=$root/usr/share/man
+
+# The changelog's latest entry is this package's version.
+changelog_version=$(gzip -dc "$doc/changelog.Debian.gz" | sed -n '1s/^ferquil (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$package_version" ] \
+  || fail "changelog.Debian names ${changelog_version:-no version}, package $package_version"
+
+# Compressed as Debian ships them (gzip -9n: no name, no time), and both
+# manual pages say that the program reads no command line.
+for gz in "$doc/changelog.Debian.gz" "$man/man1/ferquil.1.gz" "$man/es/man1/ferquil.1.gz"; do
+  file -b "$gz" | grep -q '^gzip compressed data, max compression' || fail "$gz: $(file -b "$gz")"
+  file -b "$gz" | grep -qE 'was "|last modified: [A-Z]' && fail "$gz keeps its name or time"
+done
+gzip -dc "$man/man1/ferquil.1.gz" | grep -q 'reads no command line' || fail "English manual page"
+gzip -dc "$man/es/man1/ferquil.1.gz" | grep -q 'no lee la línea de órdenes' || fail "Spanish manual page"
+
+# The packaged program: stripped, position-independent, full RELRO with
+# bind-now, stack protector, no RUNPATH, no .comment. (_FORTIFY_SOURCE
+# leaves no mark where no call has a size known when compiling.)
+program=$root/usr/bin/ferquil
+file -b "$program" | grep -q 'ELF.*pie executable.*, stripped' \
+  || fail "usr/bin/ferquil is not a stripped position-independent program: $(file -b "$program")"
+dynamic=$(readelf -d "$program")
+grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" && fail "usr/bin/ferquil has a $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
+grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "usr/bin/ferquil is not bound at load time (bind-now)"
+readelf -lW "$program" | grep -q GNU_RELRO || fail "usr/bin/ferquil has no RELRO segment"
+readelf -SW "$program" | grep -q '\.comment' && fail "usr/bin/ferquil keeps its .comment section"
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "usr/bin/ferquil is built without the stack protector"
 echo "package ok: $(basename "$deb"), $(stat -c %s "$deb") bytes"

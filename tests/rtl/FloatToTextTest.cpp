@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -157,6 +158,101 @@ TEST(FloatToTextSeparators, NoThousandSeparatorWritesNone)
 {
     const TFormatSettings none{',', '\0'};
     EXPECT_EQ(FloatToText(1234567.5, ffNumber, 15, 2, none), "1234567,50");
+}
+
+// Separators of every UTF-8 length, in each place a writer puts one.
+struct SeparatorCase {
+    const char* Name;
+    double Value;
+    TFloatFormat Format;
+    int Precision;
+    int Digits;
+    TFormatSettings Settings;
+    const char* Text;
+};
+
+const TFormatSettings kSwiss{".", "\u2019"};         // 3-byte right single quote
+const TFormatSettings kFrench{",", "\u202F"};        // 3-byte narrow no-break space
+const TFormatSettings kTwoByte{"\u00B7", "\u00A0"};  // middle dot, no-break space
+const TFormatSettings kFourByte{"\U0001D11E", "\U00010330"};
+
+class SeparatorTest : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorTest, Writes)
+{
+    const SeparatorCase& c = GetParam();
+    EXPECT_EQ(FloatToText(c.Value, c.Format, c.Precision, c.Digits, c.Settings), c.Text);
+    EXPECT_EQ(FloatToTextExact(c.Value, c.Format, c.Precision, c.Digits, c.Settings), c.Text);
+}
+
+const SeparatorCase kSeparatorCases[] = {
+    {"SwissGroups", 1399.776, ffNumber, 15, 2, kSwiss, "1\u2019399.78"},
+    {"SwissGroupsNegativeMillions", -1234567.25, ffNumber, 15, 3, kSwiss, "-1\u2019234\u2019567.250"},
+    {"FrenchGroups", 1234567.25, ffNumber, 15, 3, kFrench, "1\u202F234\u202F567,250"},
+    {"FrenchBelowAThousand", 999.5, ffNumber, 15, 1, kFrench, "999,5"},
+    {"TwoByteGroupsAndDecimal", 12345.5, ffNumber, 15, 2, kTwoByte, "12\u00A0345\u00B750"},
+    {"TwoByteBelowOne", 0.25, ffNumber, 15, 2, kTwoByte, "0\u00B725"},
+    {"TwoByteGeneralBelowOne", 0.01786, ffGeneral, 15, 0, kTwoByte, "0\u00B701786"},
+    {"TwoByteGeneralAboveOne", 2.5, ffGeneral, 15, 0, kTwoByte, "2\u00B75"},
+    {"TwoByteGeneralScientific", 0.00001234, ffGeneral, 15, 0, kTwoByte, "1\u00B7234E-5"},
+    {"TwoByteExponent", 0.0009, ffExponent, 3, 2, kTwoByte, "9\u00B700E-04"},
+    {"FourByteGeneral", -1234567.5, ffGeneral, 15, 0, kFourByte, "-1234567\U0001D11E5"},
+    {"FourByteExponent", 0.5, ffExponent, 18, 18, kFourByte,
+     "5\U0001D11E00000000000000000E-000000000000000001"},
+    // The longest text any format writes.
+    {"FourByteLongest", -123456789012345678.0, ffNumber, 18, 18, kFourByte,
+     "-123\U00010330456\U00010330789\U00010330012\U00010330345\U00010330680"
+     "\U0001D11E000000000000000000"},
+};
+INSTANTIATE_TEST_SUITE_P(FloatToTextSeparators, SeparatorTest, testing::ValuesIn(kSeparatorCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A separator is one whole character of UTF-8 text; anything else is none.
+struct SeparatorTextCase {
+    const char* Name;
+    std::string_view Text;
+    std::string_view Held;
+};
+
+class SeparatorTextTest : public testing::TestWithParam<SeparatorTextCase> {};
+
+TEST_P(SeparatorTextTest, HoldsTheFirstWholeCharacter)
+{
+    const SeparatorTextCase& c = GetParam();
+    EXPECT_EQ(std::string_view(TSeparator(c.Text)), c.Held);
+}
+
+using namespace std::string_view_literals;
+
+const SeparatorTextCase kSeparatorTextCases[] = {
+    {"Ascii", ".", "."},
+    {"TwoBytes", "\u00A0", "\u00A0"},
+    {"ThreeBytes", "\u2019", "\u2019"},
+    {"FourBytes", "\U0010FFFF", "\U0010FFFF"},
+    {"FirstOfSeveral", "\u202F.", "\u202F"},
+    {"Empty", "", ""},
+    {"Nul", "\0."sv, ""},
+    {"LoneContinuation", "\x80", ""},
+    {"CutOff", "\xE2\x80", ""},
+    {"CutOffBeforeMore", "\xE2\x80.", ""},
+    {"Overlong", "\xC0\xAE", ""},
+    {"OverlongThreeBytes", "\xE0\x80\xAE", ""},
+    {"Surrogate", "\xED\xA0\x80", ""},
+    {"BeyondUnicode", "\xF4\x90\x80\x80", ""},
+    {"NoLeadByte", "\xFF", ""},
+};
+INSTANTIATE_TEST_SUITE_P(FloatToTextSeparators, SeparatorTextTest, testing::ValuesIn(kSeparatorTextCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FloatToTextSeparators, CharactersAndTextsCompareByTheirBytes)
+{
+    EXPECT_EQ(TSeparator(','), TSeparator(","));
+    EXPECT_EQ(TSeparator('\0'), TSeparator());
+    EXPECT_TRUE(TSeparator("\u2019") == TSeparator("\u2019"));
+    EXPECT_FALSE(TSeparator("\u2019") == TSeparator("\u2018"));
+    EXPECT_TRUE(TSeparator(".") == '.');
+    EXPECT_FALSE(TSeparator("\u00B7") == '\xC2');
+    EXPECT_TRUE(TSeparator() == '\0');
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program in a private X server: the window appears, shows its
 # pictures and header band, computes from typed keys, and a close request
-# ends the program with exit code 0.
+# ends the program with exit code 0. It is started with --help, which it
+# ignores like any argument: it reads no command line and prints nothing.
 #   smoke.sh PROGRAM X11_PROBE
 set -euo pipefail
 program=$1
@@ -14,8 +15,10 @@ fi
 
 fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
 count() { "$probe" count "$window" "$@"; }
+printed=$(mktemp)
+trap 'rm -f "$printed"' EXIT
 
-"$program" &
+"$program" --help >"$printed" &
 pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ferquil$' | head -n 1) \
@@ -55,4 +58,5 @@ done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end on a close request"
 wait "$pid" && code=0 || code=$?
 [ "$code" -eq 0 ] || fail "exit code $code"
+[ -s "$printed" ] && fail "the program printed: $(head -c 300 "$printed")"
 echo "smoke test passed"

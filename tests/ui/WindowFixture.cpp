@@ -43,7 +43,7 @@ void CreateWindows()
     FormLeyOhm = new TFormLeyOhm;
     FormAcercaDe = new TFormAcercaDe(FormLeyOhm);
     FormLeyOhm->show();
-    QApplication::setActiveWindow(FormLeyOhm);
+    FormLeyOhm->activateWindow();
     if (!QTest::qWaitForWindowActive(FormLeyOhm))
         qWarning("the main window did not become active");
     delete guard;
@@ -70,7 +70,7 @@ void DestroyWindowsCheckingNoStrayModal()
 
 void ReturnToMainWindow()
 {
-    QApplication::setActiveWindow(FormLeyOhm);
+    FormLeyOhm->activateWindow();
     if (!QTest::qWaitForWindowActive(FormLeyOhm))
         qWarning("the main window did not become active again");
 }

@@ -1,11 +1,15 @@
 // Saves a picture of the main window, rendered offscreen, for the docs:
-//   ferquil_screenshot [file]   (default docs/screenshot.png)
+//   ferquil_screenshot [file [value...]]   (default docs/screenshot.png)
+// Each value is typed into the focused field with real key presses and
+// followed by Enter, as a user enters a calculation first. The docs' picture:
+//   LANG=es_ES.UTF-8 ferquil_screenshot docs/screenshot.png 25 1.5
 #include "ui/UnidadAcercaDe.h"
 #include "ui/UnidadFerquil.h"
 
 #include "platform/gui/Application.h"
 
 #include <QPixmap>
+#include <QTest>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -19,6 +23,15 @@ int main(int argc, char** argv)
     FormLeyOhm = new TFormLeyOhm;
     FormAcercaDe = new TFormAcercaDe(FormLeyOhm);
     FormLeyOhm->show();
+    QApplication::setActiveWindow(FormLeyOhm);
+    if (!QTest::qWaitForWindowActive(FormLeyOhm)) {
+        QTextStream(stderr) << "The window did not become active\n";
+        return 1;
+    }
+    for (const QString& value : arguments.mid(2)) {
+        QTest::keyClicks(QApplication::focusWidget(), value);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     QCoreApplication::processEvents();
     const bool saved = FormLeyOhm->grab().save(file);
     delete FormLeyOhm;

@@ -586,6 +586,10 @@ void TestWorkflow::writtenNumbersFollowTheRegionalSettings_data()
     QTest::newRow("en_US: point and comma") << QByteArray("en_US.UTF-8") << "1.5 mm2" << "0.30 Ohms" << "5,599.10 m";
     QTest::newRow("de_DE: comma and point") << QByteArray("de_DE.UTF-8") << "1,5 mm2" << "0,30 Ohms" << "5.599,10 m";
     QTest::newRow("C: point and comma") << QByteArray("C") << "1.5 mm2" << "0.30 Ohms" << "5,599.10 m";
+    QTest::newRow("de_CH: point and right single quote")
+        << QByteArray("de_CH.UTF-8") << "1.5 mm2" << "0.30 Ohms" << Utf8("5\u2019599.10 m");
+    QTest::newRow("fr_FR: comma and narrow no-break space")
+        << QByteArray("fr_FR.UTF-8") << "1,5 mm2" << "0,30 Ohms" << Utf8("5\u202F599,10 m");
 }
 
 void TestWorkflow::writtenNumbersFollowTheRegionalSettings()

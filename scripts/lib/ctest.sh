@@ -1,0 +1,6 @@
+# Sourced by the scripts: ctest_brief runs ctest with the arguments given
+# and prints what matters of its lines: each failure with its output, and
+# the summary. The exit status is ctest's.
+ctest_brief() {
+  ctest "$@" | grep -vE '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$'
+}

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Runs the real program with Qt's Wayland platform plugin in a private,
+# headless weston and reads weston's screenshot: the window is drawn with a
+# client area of 385 x 479, its header band and its pictures. Under Wayland
+# Qt draws the title bar itself; the checks find the client area inside it.
+#   wayland.sh PROGRAM PNG_PROBE
+set -euo pipefail
+program=$1
+probe=$2
+
+background=2A3B4C # the desktop, a colour the window does not use at its edge
+work=$(mktemp -d)
+weston_pid=
+program_pid=
+
+stop() {
+  local pid
+  for pid in $program_pid $weston_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap stop EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# weston's sockets and the shell's clients live in a runtime folder of this
+# run only, so that no session compositor is reached or disturbed.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/shots"
+socket=ferquil-smoke-$$
+cat >"$work/weston.ini" <<EOF
+[shell]
+background-color=0xff$background
+panel-position=none
+EOF
+
+# --debug offers the screenshot protocol that weston-screenshooter uses.
+unset WAYLAND_DISPLAY DISPLAY
+weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+  --socket="$socket" --idle-time=0 --debug --config="$work/weston.ini" \
+  --log="$work/weston.log" >"$work/weston.out" 2>&1 &
+weston_pid=$!
+timeout 10 bash -c "until [ -S '$XDG_RUNTIME_DIR/$socket' ]; do sleep 0.1; done" \
+  || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+
+screenshot() {
+  rm -f "$work"/shots/*.png
+  (cd "$work/shots" && WAYLAND_DISPLAY=$socket timeout 10 weston-screenshooter) \
+    || fail "weston-screenshooter failed"
+  shot=$(find "$work/shots" -name '*.png' | head -n 1)
+  [ -n "$shot" ] || fail "weston-screenshooter wrote no picture"
+}
+
+# The desktop is drawn by a client of weston's shell: wait for it, so that
+# an empty black screen is never taken for the window.
+for _ in $(seq 40); do
+  screenshot
+  [ "$("$probe" pixel "$shot" 0 0)" = "$background" ] && break
+  sleep 0.25
+done
+[ "$("$probe" pixel "$shot" 0 0)" = "$background" ] || fail "weston drew no desktop"
+
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+# Screenshots until the header band's outline, 369 x 49 at 8, 8 of the
+# client area, is on the screen.
+for _ in $(seq 40); do
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended at start"
+  screenshot
+  band=$("$probe" outline "$shot" 369 49 000000) && break
+  band=
+  sleep 0.25
+done
+[ -n "$band" ] || fail "no header band on the screen"
+
+read -r band_x band_y <<<"$band"
+x0=$((band_x - 8))
+y0=$((band_y - 8))
+read -r frame_x frame_y frame_w frame_h <<<"$("$probe" bounds "$shot" "$background")"
+left=$((x0 - frame_x))
+top=$((y0 - frame_y))
+echo "window at $frame_x,$frame_y, $frame_w x $frame_h; client area at $x0,$y0"
+echo "decoration: left $left, top $top, right $((frame_x + frame_w - x0 - 385)), bottom $((frame_y + frame_h - y0 - 479))"
+# Qt's decorations have the same border on the left, right and bottom, so
+# the client area is what lies inside them.
+width=$((frame_w - 2 * left))
+height=$((frame_h - top - left))
+if [ "$width" -ne 385 ] || [ "$height" -ne 479 ]; then
+  fail "client area is $width x $height"
+fi
+# For a look at what Qt draws around the window.
+[ -z "${FERQUIL_SMOKE_SHOT:-}" ] || cp "$shot" "$FERQUIL_SMOKE_SHOT"
+
+pixel() { "$probe" pixel "$shot" $((x0 + $1)) $((y0 + $2)); }
+count() { "$probe" count "$shot" $((x0 + $1)) $((y0 + $2)) "${@:3}"; }
+
+# The same checks as the X11 smoke test, at the client area's place.
+band_colour=$(pixel 250 45)
+[ "$band_colour" = 008080 ] || fail "header band shows $band_colour"
+outline=$(pixel 8 30)
+[ "$outline" = 000000 ] || fail "header outline shows $outline"
+[ "$(count 336 16 32 32 008080 0)" -lt 900 ] || fail "information picture not drawn"
+[ "$(count 216 160 72 42 000000 96)" -gt 40 ] || fail "formula picture not drawn"
+[ "$(count 8 448 97 25 103681 60)" -gt 600 ] || fail "logo banner not drawn"
+for place in "344 224" "344 264" "8 400"; do
+  # shellcheck disable=SC2086 # the place is two numbers
+  [ "$(count $place 33 33 C00000 70)" -gt 60 ] || fail "Enter-key picture at $place not drawn"
+done
+
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+echo "wayland smoke test passed"

@@ -1,0 +1,65 @@
+#include "ui/CopiaResultado.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShortcut>
+
+TCopiaResultado::TCopiaResultado(QWidget* ventana, QLabel* resultado)
+    : QObject(ventana), resultado_(resultado), textoInicial_(resultado->text()),
+      menu_(new QMenu(resultado)), copiar_(menu_->addAction(QStringLiteral("Copiar")))
+{
+    auto* atajo = new QShortcut(QKeySequence::Copy, ventana);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, &TCopiaResultado::Copiar);
+
+    // A line edit claims Ctrl+C for itself even with nothing selected, which
+    // would keep the window's shortcut from ever firing there. Without a
+    // selection the field gives the key up, so the result is copied instead.
+    // The material box's text is an entry field too; the box answers for it.
+    for (QLineEdit* campo : ventana->findChildren<QLineEdit*>())
+        campo->installEventFilter(this);
+    for (QComboBox* lista : ventana->findChildren<QComboBox*>())
+        lista->installEventFilter(this);
+
+    connect(copiar_, &QAction::triggered, this, &TCopiaResultado::Copiar);
+    resultado_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(resultado_, &QLabel::customContextMenuRequested, this, &TCopiaResultado::MostrarMenu);
+}
+
+bool TCopiaResultado::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const auto* campo = qobject_cast<const QLineEdit*>(watched);
+        if (const auto* lista = qobject_cast<const QComboBox*>(watched))
+            campo = lista->lineEdit();
+        if (campo && tecla->matches(QKeySequence::Copy) && !campo->hasSelectedText() && HayResultado()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TCopiaResultado::HayResultado() const
+{
+    const QString texto = resultado_->text();
+    return !texto.isEmpty() && texto != textoInicial_;
+}
+
+void TCopiaResultado::Copiar()
+{
+    if (HayResultado())
+        QGuiApplication::clipboard()->setText(resultado_->text());
+}
+
+void TCopiaResultado::MostrarMenu(const QPoint& posicion)
+{
+    copiar_->setEnabled(HayResultado());
+    menu_->popup(resultado_->mapToGlobal(posicion));
+}

@@ -6,6 +6,7 @@
 
 #include "core/Materials.h"
 #include "platform/gui/Accessible.h"
+#include "platform/gui/Announcement.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/EventGuard.h"
 
@@ -13,14 +14,17 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 TFormLeyOhm* FormLeyOhm = nullptr;
 
@@ -70,6 +74,10 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
         ComboBox1->addItem(Texto(material.Nombre));
     // Typed text is the user's own: no inline completion, no new list entries.
     ComboBox1->setCompleter(nullptr);
+    // The mode buttons lie inside the group's frame without being its
+    // children, so a reader learns the group they belong to from them.
+    for (QAbstractButton* boton : modos_->buttons())
+        boton->setAccessibleDescription(RadioGroup1->title());
     ColocarFocoRadios();
 
     bindEvents();
@@ -101,6 +109,10 @@ void TFormLeyOhm::bindEvents()
     connect(Image1, &TPicture::clicked, this, Guarded(this, &TFormLeyOhm::Image1Click));
     connect(Image1, &TPicture::mouseMove, this, Guarded(this, &TFormLeyOhm::Image1MouseMove));
     connect(Shape2, &TShape::mouseMove, this, Guarded(this, &TFormLeyOhm::Shape2MouseMove));
+    // The information picture takes no focus: from the keyboard, F1 opens
+    // the About window, with no tab stop added.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            Guarded(this, &TFormLeyOhm::Image1Click));
 
     // Tab reaches only the checked one of the mode buttons.
     for (QAbstractButton* boton : modos_->buttons()) {
@@ -168,10 +180,20 @@ void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
     }
     if (respuesta.Resultado)
         SetLabelText(LabelResultado, Texto(*respuesta.Resultado));
-    if (respuesta.Texto1)
-        Edit1->setText(Texto(*respuesta.Texto1));
-    if (respuesta.Texto2)
-        Edit2->setText(Texto(*respuesta.Texto2));
+    // A field's new text reaches a screen reader as news of its caret, and
+    // such news for a field ahead of its focus news makes the reader pass
+    // over the focus news. So the field that has the focus takes its text
+    // before the focus moves, and the others after.
+    const std::array<std::pair<TKeyEdit*, const std::optional<std::string>*>, 2> textos = {
+        {{Edit1, &respuesta.Texto1}, {Edit2, &respuesta.Texto2}}};
+    QWidget* const foco = focusWidget();
+    for (const auto& [campo, texto] : textos)
+        if (*texto && campo == foco)
+            campo->setText(Texto(**texto));
+    MoverFoco(respuesta.Foco, Texto(respuesta.Anuncio));
+    for (const auto& [campo, texto] : textos)
+        if (*texto && campo != foco)
+            campo->setText(Texto(**texto));
     if (respuesta.Progreso) {
         ProgressBar1->setValue(respuesta.Progreso->Posicion);
         SetLabelText(LabelBar, Texto(respuesta.Progreso->Texto));
@@ -185,23 +207,30 @@ void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
         SetLabelText(LabelResistividad, Texto(*respuesta.Resistividad));
     if (respuesta.Conductividad)
         SetLabelText(LabelConductividad, Texto(*respuesta.Conductividad));
-    switch (respuesta.Foco) {
-    case foSinCambio:
-        break;
-    case foEdit1:
-        Edit1->setFocus();
-        break;
-    case foEdit2:
-        Edit2->setFocus();
-        break;
-    case foNuevosDatos:
-        BNuevosDatos->setFocus();
-        break;
-    }
     if (respuesta.Cerrar)
         close();
     if (respuesta.Fallo)
         std::rethrow_exception(respuesta.Fallo);
+}
+
+void TFormLeyOhm::MoverFoco(TFoco destino, const QString& anuncio)
+{
+    // A screen reader speaks the announcement with the control the focus
+    // moves to; where the focus stays, on its own. Nothing is shown.
+    switch (destino) {
+    case foSinCambio:
+        Announce(this, anuncio);
+        break;
+    case foEdit1:
+        FocusAnnouncing(Edit1, anuncio);
+        break;
+    case foEdit2:
+        FocusAnnouncing(Edit2, anuncio);
+        break;
+    case foNuevosDatos:
+        FocusAnnouncing(BNuevosDatos, anuncio);
+        break;
+    }
 }
 
 void TFormLeyOhm::FormCreate()

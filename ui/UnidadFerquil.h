@@ -48,6 +48,7 @@ private:
     void Aplicar(const TRespuesta& respuesta);
     void ElegirModo(QAbstractButton* boton);
     void ColocarFocoRadios();
+    void MoverFoco(TFoco destino, const QString& anuncio);
 
     // The three mode buttons, each with its mode as id.
     QButtonGroup* modos_ = nullptr;

@@ -2,12 +2,21 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QMetaObject>
 
-TKeyEdit::TKeyEdit(QWidget* parent) : QLineEdit(parent) {}
+TKeyEdit::TKeyEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // Screen readers learn of the caret only once it moves; a field that
+    // starts with its caret in place sends no caret news ahead of its first
+    // focus.
+    setCursorPosition(0);
+}
 
 void TKeyEdit::keyPressEvent(QKeyEvent* event)
 {
+    // A key typed before the selection was made acts on it all the same.
+    if (selectionPending_)
+        SelectAllWhileFocused();
     char key = 0;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -34,6 +43,29 @@ void TKeyEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     // A value moved into from the keyboard or by code is replaced by typing;
     // a click places the caret where the user pointed.
-    if (event->reason() != Qt::MouseFocusReason)
+    if (event->reason() == Qt::MouseFocusReason || text().isEmpty())
+        return;
+    // The selection is made once the focus change has been told to screen
+    // readers: a selection reported ahead of it makes a reader take the field
+    // for already focused and pass over the focus news, so the field's name
+    // is never spoken. An empty field has nothing to select.
+    selectionPending_ = true;
+    QMetaObject::invokeMethod(this, &TKeyEdit::SelectAllWhileFocused, Qt::QueuedConnection);
+}
+
+void TKeyEdit::mousePressEvent(QMouseEvent* event)
+{
+    // A click places the caret, whatever focus came before it.
+    selectionPending_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TKeyEdit::SelectAllWhileFocused()
+{
+    if (!selectionPending_)
+        return;
+    selectionPending_ = false;
+    // The focus or the text may have changed while the selection waited.
+    if (hasFocus() && !text().isEmpty())
         selectAll();
 }

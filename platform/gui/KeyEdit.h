@@ -18,4 +18,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void SelectAllWhileFocused();
+
+    bool selectionPending_ = false;
 };

@@ -196,11 +196,11 @@ void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
     first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Tab);
     QTRY_VERIFY(second->hasFocus());
-    QCOMPARE(second->selectedText(), QStringLiteral("25 m"));
+    QTRY_COMPARE(second->selectedText(), QStringLiteral("25 m"));
 
     first->setFocus(Qt::OtherFocusReason);
     second->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(second->selectedText(), QStringLiteral("25 m"));
+    QTRY_COMPARE(second->selectedText(), QStringLiteral("25 m"));
 
     first->setFocus();
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(3, second->height() / 2));

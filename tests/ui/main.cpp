@@ -1,5 +1,5 @@
 // Runs one group of window tests inside the program's application object:
-//   tst_windows layout|workflow|monkey|accessibility|hidpi|pictures|copy [Qt Test options]
+//   tst_windows layout|workflow|monkey|accessibility|hidpi|pictures|copy|readernews [Qt Test options]
 #include "platform/gui/Application.h"
 
 #include <QTest>
@@ -15,6 +15,7 @@ std::unique_ptr<QObject> MakeAccessibilityTest();
 std::unique_ptr<QObject> MakeHighDpiTest();
 std::unique_ptr<QObject> MakePicturesTest();
 std::unique_ptr<QObject> MakeCopyTest();
+std::unique_ptr<QObject> MakeReaderNewsTest();
 
 int main(int argc, char** argv)
 {
@@ -36,9 +37,11 @@ int main(int argc, char** argv)
             make = MakePicturesTest;
         else if (std::strcmp(group, "copy") == 0)
             make = MakeCopyTest;
+        else if (std::strcmp(group, "readernews") == 0)
+            make = MakeReaderNewsTest;
     }
     if (make == nullptr) {
-        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|pictures|copy [Qt Test options]", argv[0]);
+        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|pictures|copy|readernews [Qt Test options]", argv[0]);
         return 2;
     }
     arguments.erase(arguments.begin() + 1);

@@ -126,9 +126,10 @@ void TestAccessibility::whatAReaderHears_data()
     row("BNuevosDatos", QAccessible::Button, "Nuevos Datos", "Borrar");
     row("BSalir", QAccessible::Button, "Salir/ESC", "Salir Programa Ferquil");
     row("RadioGroup1", QAccessible::Grouping, "Datos de partida", "Seleccionar los datos de partida");
-    row("RadioButton1", QAccessible::RadioButton, "Longitud y Sección", "");
-    row("RadioButton2", QAccessible::RadioButton, "Resistencia y Sección", "");
-    row("RadioButton3", QAccessible::RadioButton, "Longitud y Resistencia", "");
+    // The mode buttons are not children of their group; they name it.
+    row("RadioButton1", QAccessible::RadioButton, "Longitud y Sección", "Datos de partida");
+    row("RadioButton2", QAccessible::RadioButton, "Resistencia y Sección", "Datos de partida");
+    row("RadioButton3", QAccessible::RadioButton, "Longitud y Resistencia", "Datos de partida");
     row("ComboBox1", QAccessible::ComboBox, "Material", "");
     row("ProgressBar1", QAccessible::ProgressBar, "Estado de la introducción de datos", "");
     // A click on the information picture opens the About window.

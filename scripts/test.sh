@@ -27,6 +27,7 @@ full_stages=(
   "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
   "Debian package (build, lintian, install)"  "scripts/check-package.sh"
   "Wayland (the real program under headless weston)" "scripts/wayland-test.sh"
+  "Screen reader (Orca, in Spanish)"          "scripts/orca-test.sh"
   "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
   "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
   "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"

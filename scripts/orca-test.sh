@@ -2,7 +2,7 @@
 # Runs the program with the Orca screen reader, in Spanish, in a private X
 # server and desktop session, and checks what Orca speaks while a
 # calculation is done from the keyboard alone. Installs what it needs and
-# builds the program in build-orca.
+# builds the program in the quick path's build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
@@ -20,8 +20,10 @@ if ! locale -a | grep -qix 'es_ES.utf-\?8'; then
   "${sudo[@]}" locale-gen >/dev/null
 fi
 
-[ -f build-orca/CMakeCache.txt ] \
-  || cmake -S . -B build-orca -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
-cmake --build build-orca --target ferquil
+# The quick path's build folder (first argument, build-tests by default),
+# configured as the quick path does when it is missing.
+build=${1:-build-tests}
+[ -f "$build/CMakeCache.txt" ] || cmake --preset tests --log-level=WARNING >/dev/null
+cmake --build "$build" --target ferquil -- --quiet
 
-timeout --kill-after=30 600 python3 tests/orca/orca_session.py build-orca/app/ferquil
+timeout --kill-after=30 600 python3 tests/orca/orca_session.py "$build/app/ferquil"

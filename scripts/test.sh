@@ -23,7 +23,7 @@ esac
 #   "Cross-architecture: arm64"  "scripts/cross-test.sh arm64"
 full_stages=(
   "Valgrind (the real program under memcheck)" "ctest_brief --preset memcheck"
-  "Fuzzing (libFuzzer, a minute per target)"  "scripts/fuzz.sh"
+  "Fuzzing (libFuzzer, 40 s per target)"      "scripts/fuzz.sh"
   "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
   "Debian package (build, lintian, install)"  "scripts/check-package.sh"
   "Wayland (the real program under headless weston)" "scripts/wayland-test.sh"

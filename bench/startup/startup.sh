@@ -17,35 +17,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
-build=${FERQUIL_STARTUP_BUILD:-build-startup}
+source bench/startup/common.sh
 
-# A tree of its own by default; an existing Release tree keeps its tests.
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
-cmake -S . -B "$build" -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
+build_startup_tree
 
 ferquil=${2:-${FERQUIL_STARTUP_PROGRAM:-$build/app/ferquil}}
 minimal=${3:-${FERQUIL_STARTUP_REFERENCE:-$build/bench/startup/bench_minimal_window}}
-first_frame=$build/bench/startup/first_frame
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-export LANG=es_ES.UTF-8
-unset LC_ALL QT_QPA_PLATFORM
+start_private_x
 # The figures are read and written with a decimal point whatever LANG says.
 awk() { LC_ALL=C command awk "$@"; }
 sort() { LC_ALL=C command sort "$@"; }

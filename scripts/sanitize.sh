@@ -3,7 +3,11 @@
 # (preset sanitize, build-sanitize) and runs the tests there. Valgrind cannot
 # run an instrumented program, so that test stays out. Leaks that Qt,
 # fontconfig and the X libraries keep until exit are listed in
-# tests/lsan.supp; leak detection itself stays on.
+# tests/lsan.supp; leak detection itself stays on. The test preset also turns
+# off LeakSanitizer's tracking of dynamic thread-local blocks
+# (intercept_tls_get_addr=0): with this glibc it reads a stale block address
+# for one of the libraries Qt loads and its tracer crashes at exit, failing a
+# test that leaks nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/ctest.sh

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/ctest.sh
 
 arch=${1:-}
 case "$arch" in
@@ -25,14 +26,14 @@ gtest_prefix=$PWD/$build/googletest-install
 cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_GMOCK=OFF \
   -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
-cmake --build "$build/googletest"
+cmake --build "$build/googletest" -- --quiet
 cmake --install "$build/googletest" >/dev/null
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DFERQUIL_GUI=OFF -DFERQUIL_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
-cmake --build "$build"
+cmake --build "$build" -- --quiet
 
 # Emulation is some thirty times slower than the host: the property tests,
 # millions of conversions each, take a minute or more, and longer on a busy
 # machine. The timeout only stops a run that hangs.
-cd "$build" && ctest --output-on-failure --timeout 900 -j"$(nproc)"
+cd "$build" && ctest_brief --output-on-failure --timeout 900 -j"$(nproc)"

@@ -85,5 +85,6 @@ chroot "$root" /usr/bin/env -i SECONDS="$SECONDS" \
     cmake --build /build -- --quiet
     heading tests
     cd /build
-    ctest --output-on-failure -j2 -LE "^(memcheck|package)$"
+    source /src/scripts/lib/ctest.sh
+    ctest_brief --output-on-failure -j2 -LE "^(memcheck|package)$"
   ' trixie-test "${packages[@]}"

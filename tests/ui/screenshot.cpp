@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     FormLeyOhm = new TFormLeyOhm;
     FormAcercaDe = new TFormAcercaDe(FormLeyOhm);
     FormLeyOhm->show();
-    QApplication::setActiveWindow(FormLeyOhm);
+    FormLeyOhm->activateWindow();
     if (!QTest::qWaitForWindowActive(FormLeyOhm)) {
         QTextStream(stderr) << "The window did not become active\n";
         return 1;

@@ -10,8 +10,7 @@
 #include <QShortcut>
 
 TCopiaResultado::TCopiaResultado(QWidget* ventana, QLabel* resultado)
-    : QObject(ventana), resultado_(resultado), textoInicial_(resultado->text()),
-      menu_(new QMenu(resultado)), copiar_(menu_->addAction(QStringLiteral("Copiar")))
+    : QObject(ventana), resultado_(resultado), textoInicial_(resultado->text())
 {
     auto* atajo = new QShortcut(QKeySequence::Copy, ventana);
     atajo->setContext(Qt::WindowShortcut);
@@ -26,7 +25,6 @@ TCopiaResultado::TCopiaResultado(QWidget* ventana, QLabel* resultado)
     for (QComboBox* lista : ventana->findChildren<QComboBox*>())
         lista->installEventFilter(this);
 
-    connect(copiar_, &QAction::triggered, this, &TCopiaResultado::Copiar);
     resultado_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(resultado_, &QLabel::customContextMenuRequested, this, &TCopiaResultado::MostrarMenu);
 }
@@ -60,6 +58,12 @@ void TCopiaResultado::Copiar()
 
 void TCopiaResultado::MostrarMenu(const QPoint& posicion)
 {
+    // Built on the first right-click, so that start-up makes no menu.
+    if (!menu_) {
+        menu_ = new QMenu(resultado_);
+        copiar_ = menu_->addAction(QStringLiteral("Copiar"));
+        connect(copiar_, &QAction::triggered, this, &TCopiaResultado::Copiar);
+    }
     copiar_->setEnabled(HayResultado());
     menu_->popup(resultado_->mapToGlobal(posicion));
 }

@@ -29,6 +29,6 @@ private:
     QLabel* resultado_;
     // What the label shows before the first result: no result either.
     QString textoInicial_;
-    QMenu* menu_;
-    QAction* copiar_;
+    QMenu* menu_ = nullptr;
+    QAction* copiar_ = nullptr;
 };

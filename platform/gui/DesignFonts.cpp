@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
+#include <QStringList>
 #include <qpa/qplatformfontdatabase.h>
 
 #include <array>
@@ -30,15 +31,17 @@ constexpr std::array<const char*, 3> QtOwnWindows = {"QMessageBox", "QMenu", "QT
 
 void SubstituteDesignFonts()
 {
+    const QStringList families = QFontDatabase::families();
     for (const TDesignFamily& family : DesignFamilies) {
         const QString design = QString::fromLatin1(family.design);
         const QString installed = QString::fromLatin1(family.installed);
-        QFont::insertSubstitution(design, installed);
-        // Qt turns to a family's substitutes only after the family itself was
-        // not found, and not finding it costs a fontconfig sort of every
-        // installed face, for each style asked for. Known as another name of
-        // the installed family, the design name is found at once.
-        if (QFontDatabase::hasFamily(installed))
+        // Known as another name of the installed family, the design name is
+        // found at once. A substitute instead would be found only after the
+        // design family was not, at the cost of a fontconfig sort of every
+        // installed face for each style asked for, and would have each face
+        // sort its fallbacks for missing characters when it is loaded rather
+        // than when one is first missing.
+        if (families.contains(installed, Qt::CaseInsensitive))
             QPlatformFontDatabase::registerAliasToFontFamily(installed, design);
     }
 }

@@ -15,7 +15,10 @@ int EjecutarPrograma(int& argc, char** argv, const TPasosCreacion& pasos)
     std::unique_ptr<TApplication> application;
     std::unique_ptr<QWidget> principal;
     try {
-        application = std::make_unique<TApplication>(argc, argv);
+        // Reads the font configuration while the application connects to the
+        // display.
+        TFontConfigurationLoad fontConfiguration;
+        application = std::make_unique<TApplication>(argc, argv, &fontConfiguration);
         QApplication::setApplicationVersion(QStringLiteral(FERQUIL_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral(FERQUIL_APP_ID));
         principal.reset(pasos.CrearVentanaPrincipal());

@@ -58,9 +58,12 @@ QString ExceptionBoxText(const QString& message)
     return message;
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv, TFontConfigurationLoad* fontConfiguration)
+    : QApplication(argc, argv)
 {
     Application = this;
+    if (fontConfiguration)
+        fontConfiguration->Wait();
     SubstituteDesignFonts();
     UseDesignFaceForApplication();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])

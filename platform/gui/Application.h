@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/FontConfigurationLoad.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    // fontConfiguration: a load of the font configuration started before
+    // this object, to wait for once the display is connected.
+    TApplication(int& argc, char** argv, TFontConfigurationLoad* fontConfiguration = nullptr);
     ~TApplication() override;
 
     QString Title() const { return title_; }

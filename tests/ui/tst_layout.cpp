@@ -6,6 +6,7 @@
 #include "platform/gui/Picture.h"
 #include "platform/gui/Shape.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -77,7 +78,7 @@ const Control Controls[] = {
     {"RadioButton3", "QRadioButton", {16, 176, 129, 17}, "Longitud y Resistencia", Sans, 11, false, false, nullptr, ""},
     {"ProgressBar1", "QProgressBar", {8, 80, 369, 9}, nullptr, nullptr, 0, false, false, nullptr, ""},
     {"BNuevosDatos", "QPushButton", {216, 448, 91, 25}, "&Nuevos Datos", Sans, 11, false, false, nullptr, "Borrar"},
-    {"ComboBox1", "QComboBox", {208, 120, 169, 24}, "Cobre", Comic, 11, true, false, "clWindowText", ""},
+    {"ComboBox1", "TComboBox", {208, 120, 169, 24}, "Cobre", Comic, 11, true, false, "clWindowText", ""},
 };
 
 QColor ColourOf(const QString& name)
@@ -131,6 +132,7 @@ private slots:
     void controlMatchesTable();
     void headerBandAndFramesAreDrawnAsDesigned();
     void materialListHoldsTheNineMaterialsInOrder();
+    void materialListOpensAsAStockComboBoxList();
     void nonAsciiTextsShowAsWritten_data();
     void nonAsciiTextsShowAsWritten();
     void picturesLoadAtTheirSizes_data();
@@ -264,6 +266,40 @@ void TestLayout::materialListHoldsTheNineMaterialsInOrder()
     QVERIFY(box->isEditable());
     QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
     QVERIFY(box->completer() == nullptr);
+}
+
+// The list is built on first opening instead of with the window; opened, it
+// is what a stock editable combo box with the same font and entries shows.
+void TestLayout::materialListOpensAsAStockComboBoxList()
+{
+    QComboBox* box = FormLeyOhm->ComboBox1;
+    QVERIFY(box->findChild<QAbstractItemView*>() == nullptr);
+
+    QComboBox stock(FormLeyOhm);
+    stock.setGeometry(box->geometry().translated(0, 40));
+    stock.setFont(box->font());
+    stock.setEditable(true);
+    stock.setInsertPolicy(box->insertPolicy());
+    for (int i = 0; i < box->count(); ++i)
+        stock.addItem(box->itemText(i));
+    stock.setCompleter(nullptr);
+    stock.setCurrentIndex(box->currentIndex());
+    stock.show();
+    QCOMPARE(box->sizeHint(), stock.sizeHint());
+    QCOMPARE(box->lineEdit()->geometry(), stock.lineEdit()->geometry());
+
+    QImage lists[2];
+    QComboBox* const boxes[2] = {box, &stock};
+    for (int i = 0; i < 2; ++i) {
+        boxes[i]->showPopup();
+        QWidget* list = boxes[i]->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QCOMPARE(list->font(), box->font());
+        lists[i] = list->grab().toImage();
+        boxes[i]->hidePopup();
+    }
+    QVERIFY(!lists[0].isNull());
+    QCOMPARE(lists[0], lists[1]);
 }
 
 void TestLayout::nonAsciiTextsShowAsWritten_data()

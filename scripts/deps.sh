@@ -10,7 +10,7 @@ ensure_packages \
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libfontconfig-dev \
   libgtest-dev libbenchmark-dev \
   clang libclang-rt-dev \
-  fonts-comic-neue fonts-liberation \
+  fonts-comic-neue fonts-liberation fonts-dejavu-core \
   libx11-dev xvfb xauth xdotool x11-utils \
   desktop-file-utils appstream dpkg-dev file fakeroot \
   valgrind

@@ -2,6 +2,8 @@
 #include "ProgramInfo.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/StartupWork.h"
+#include "platform/gui/StylePictures.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QWidget>
@@ -15,10 +17,10 @@ int EjecutarPrograma(int& argc, char** argv, const TPasosCreacion& pasos)
     std::unique_ptr<TApplication> application;
     std::unique_ptr<QWidget> principal;
     try {
-        // Reads the font configuration while the application connects to the
-        // display.
-        TFontConfigurationLoad fontConfiguration;
-        application = std::make_unique<TApplication>(argc, argv, &fontConfiguration);
+        // Reads the font configuration and decodes the pictures while the
+        // application connects to the display.
+        TStartupWork startupWork(PlainPictures(QStringLiteral(":/pictures")) + StylePictureFiles());
+        application = std::make_unique<TApplication>(argc, argv, &startupWork);
         QApplication::setApplicationVersion(QStringLiteral(FERQUIL_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral(FERQUIL_APP_ID));
         principal.reset(pasos.CrearVentanaPrincipal());

@@ -2,7 +2,9 @@
 # Instructions each program executes from exec to its first painted frame,
 # counted by callgrind: unlike times these hold whatever the machine's load,
 # so they compare one change with the next. The program is ended as soon as
-# its window is painted; the count includes the dynamic loader and Qt.
+# its window is painted; the count includes the dynamic loader and Qt. Work
+# done on other threads is counted apart: the main thread's count is the one
+# the first frame waits for.
 #   bench/startup/instructions.sh [PROGRAM...]
 # Without arguments, builds and counts the program and the minimal window of
 # the start-up benchmark's tree (as startup.sh builds it); with programs,
@@ -22,8 +24,12 @@ for program in "$@"; do
   # Once unmeasured, so that the font caches are warm as in startup.sh.
   "$first_frame" -s 0 "$program" >/dev/null
   out=$work/callgrind.out
-  "$first_frame" -s 0 valgrind --tool=callgrind --callgrind-out-file="$out" "$program" >/dev/null 2>&1
-  instructions=$(awk '/^summary:/ { print $2 }' "$out")
-  LC_ALL=C awk -v p="$program" -v i="$instructions" 'BEGIN { printf "%-60s %7.2f M instructions\n", p, i / 1e6 }'
-  rm -f "$out"
+  "$first_frame" -s 0 valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out" "$program" \
+    >/dev/null 2>&1
+  # One file per thread, the main thread's first.
+  main=$(awk '/^summary:/ { print $2 }' "$out"-01)
+  all=$(cat "$out"-* | awk '/^summary:/ { s += $2 } END { print s }')
+  LC_ALL=C awk -v p="$program" -v m="$main" -v a="$all" \
+    'BEGIN { printf "%-50s %7.2f M instructions, %7.2f M on the main thread\n", p, a / 1e6, m / 1e6 }'
+  rm -f "$out"-*
 done

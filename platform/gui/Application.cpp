@@ -58,12 +58,11 @@ QString ExceptionBoxText(const QString& message)
     return message;
 }
 
-TApplication::TApplication(int& argc, char** argv, TFontConfigurationLoad* fontConfiguration)
-    : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv, TStartupWork* startupWork) : QApplication(argc, argv)
 {
     Application = this;
-    if (fontConfiguration)
-        fontConfiguration->Wait();
+    if (startupWork)
+        startupWork->Wait();
     SubstituteDesignFonts();
     UseDesignFaceForApplication();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gui/FontConfigurationLoad.h"
+#include "platform/gui/StartupWork.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <QApplication>
@@ -13,9 +13,9 @@
 class TApplication : public QApplication {
     Q_OBJECT
 public:
-    // fontConfiguration: a load of the font configuration started before
-    // this object, to wait for once the display is connected.
-    TApplication(int& argc, char** argv, TFontConfigurationLoad* fontConfiguration = nullptr);
+    // startupWork: work started before this object, to wait for once the
+    // display is connected.
+    TApplication(int& argc, char** argv, TStartupWork* startupWork = nullptr);
     ~TApplication() override;
 
     QString Title() const { return title_; }

@@ -1,8 +1,11 @@
 #include "platform/gui/Picture.h"
 
+#include "platform/gui/PngDecoder.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QFile>
+#include <QResource>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,12 +34,38 @@ QString VariantFor(const QString& path, qreal ratio, int& scale)
 
 } // namespace
 
+namespace {
+
+QHash<QString, QImage>& KeptPictures()
+{
+    static QHash<QString, QImage> kept;
+    return kept;
+}
+
+} // namespace
+
+void KeepDecodedPictures(QHash<QString, QImage> pictures)
+{
+    KeptPictures().insert(pictures);
+}
+
 QImage ReadPicture(const QString& path)
 {
-    QImageReader reader(path, "png");
-    // Named, not guessed: no image plugin is asked whether it reads the file.
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QImage kept = KeptPictures().take(path);
+    return kept.isNull() ? DecodePictureFile(path) : kept;
+}
+
+QImage DecodePictureFile(const QString& path)
+{
+    // A picture stored in the program's resources uncompressed is decoded
+    // where it lies; anything else is read into memory first.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return DecodePng(QByteArrayView(resource.data(), resource.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return DecodePng(file.readAll());
 }
 
 QIcon PictureIcon(const QString& path)
@@ -74,7 +103,10 @@ const QPixmap& TPicture::pixmap() const
     if (decodedRatio_ != ratio) {
         decodedRatio_ = ratio;
         int scale = 1;
-        pixmap_ = QPixmap::fromImage(ReadPicture(ratio > 1 ? VariantFor(source_, ratio, scale) : source_));
+        const QString file = ratio > 1 ? VariantFor(source_, ratio, scale) : source_;
+        if (file != source_)
+            KeptPictures().remove(source_);  // decoded for a plain screen, unused here
+        pixmap_ = QPixmap::fromImage(ReadPicture(file));
         // Drawn at the size of the plain file, whatever the variant.
         pixmap_.setDevicePixelRatio(scale);
     }

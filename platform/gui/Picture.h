@@ -1,14 +1,24 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
-// The program's pictures are PNG files, read with their format named: Qt
-// decodes PNG itself, whereas a file of unnamed format is first offered to
-// every image plugin, which loads them all (and the JPEG library with them).
+// The program's pictures are PNG files, decoded with libpng directly (see
+// DecodePng): reading them never loads or lists Qt's image plugins, and may
+// be done on any thread, before the application object exists. A null
+// image when the file is missing or not a PNG file.
+QImage DecodePictureFile(const QString& path);
+
+// Pictures decoded ahead of time, for ReadPicture() to hand out once each;
+// main thread only.
+void KeepDecodedPictures(QHash<QString, QImage> pictures);
+
+// The picture decoded ahead of time for this path, if any (once), else
+// DecodePictureFile(path). Main thread only.
 QImage ReadPicture(const QString& path);
 
 // An icon of a picture file and, on a high-density screen, of its
@@ -17,9 +27,10 @@ QIcon PictureIcon(const QString& path);
 
 // A picture drawn at its natural size from the top-left corner, never
 // stretched, reporting clicks and pointer moves. The source is the resource
-// path of a PNG file. The file is decoded on first paint, not at
-// construction, to keep start-up short, and again when the screen's pixel
-// ratio changes. On a high-density screen a "name@2x.png" beside the file is
+// path of a PNG file. The picture is taken on first paint, not at
+// construction, to keep start-up short (from ReadPicture(), so possibly
+// decoded at start on the start-up thread), and decoded again when the
+// screen's pixel ratio changes. On a high-density screen a "name@2x.png" beside the file is
 // drawn instead, at the same size.
 class TPicture : public QWidget {
     Q_OBJECT

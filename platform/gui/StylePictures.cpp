@@ -24,6 +24,12 @@ QString FilePixmapKey(const QFileInfo& file)
 
 } // namespace
 
+QStringList StylePictureFiles()
+{
+    const QString frame = QString::fromLatin1(GroupBoxFrame);
+    return QFileInfo::exists(frame) ? QStringList{frame} : QStringList{};
+}
+
 void CacheStylePictures()
 {
     const QFileInfo file(QString::fromLatin1(GroupBoxFrame));

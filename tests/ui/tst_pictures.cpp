@@ -7,6 +7,9 @@
 #include "tests/ui/WindowFixture.h"
 
 #include "platform/gui/Picture.h"
+#include "platform/gui/PngDecoder.h"
+#include "platform/gui/StartupWork.h"
+#include "platform/gui/StylePictures.h"
 
 #include <QFile>
 #include <QIcon>
@@ -61,6 +64,8 @@ private slots:
     void pictureHasTheDesignedPixels_data();
     void pictureHasTheDesignedPixels();
     void windowIconHasTheDesignedPixels();
+    void picturesDecodedAtStartMatchQtsReader();
+    void damagedPictureReadsAsNothing();
 };
 
 void TestPictures::windowDrawsWithoutImagePlugins()
@@ -131,6 +136,45 @@ void TestPictures::windowIconHasTheDesignedPixels()
                      qPrintable(QStringLiteral("%1 px at %2: %3").arg(edge).arg(ratio).arg(difference)));
         }
     }
+}
+
+// The program decodes its pictures and the style's group-box frame on the
+// start-up thread with libpng; each must come out as Qt's own PNG reader
+// reads it, and be handed out where the window asks for it.
+void TestPictures::picturesDecodedAtStartMatchQtsReader()
+{
+    const QStringList files = PlainPictures(QStringLiteral(":/pictures")) + StylePictureFiles();
+    QVERIFY(files.contains(QStringLiteral(":/pictures/formula1.png")));
+    QVERIFY(!files.contains(QStringLiteral(":/pictures/formula1@2x.png")));
+    QCOMPARE(files.size(), 9);
+    TStartupWork work(files);
+    work.Wait();
+    for (const QString& file : files) {
+        QImageReader qtReader(file, "png");
+        const QImage want = qtReader.read();
+        QVERIFY2(!want.isNull(), qPrintable(file));
+        const QImage decodedAtStart = ReadPicture(file);
+        const QImage decodedAgain = ReadPicture(file);
+        for (const QImage& have : {decodedAtStart, decodedAgain}) {
+            QCOMPARE(have.hasAlphaChannel(), want.hasAlphaChannel());
+            const QString difference = FirstDifference(Comparable(have), Comparable(want));
+            QVERIFY2(difference.isEmpty(), qPrintable(file + QLatin1String(": ") + difference));
+        }
+    }
+}
+
+void TestPictures::damagedPictureReadsAsNothing()
+{
+    QFile file(QStringLiteral(":/pictures/logo.png"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    QVERIFY(!DecodePng(whole).isNull());
+    QByteArray wrongData = whole;
+    wrongData[wrongData.size() / 2] = static_cast<char>(wrongData[wrongData.size() / 2] ^ 0x55);
+    for (const QByteArray& bytes : {QByteArray(), whole.left(8), whole.left(whole.size() / 2), wrongData,
+                                    QByteArray("not a picture")})
+        QVERIFY(DecodePng(bytes).isNull());
+    QVERIFY(ReadPicture(QStringLiteral(":/pictures/missing.png")).isNull());
 }
 
 std::unique_ptr<QObject> MakePicturesTest()

@@ -39,8 +39,10 @@ QStringList PlainPictures(const QString& folder)
 {
     QStringList pictures;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-        if (!name.contains(QLatin1Char('@')))
+    // Matched by hand: a name filter would compile a regular expression,
+    // which maps the PCRE library's code for this alone.
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        if (name.endsWith(QLatin1String(".png")) && !name.contains(QLatin1Char('@')))
             pictures << dir.filePath(name);
     return pictures;
 }

@@ -2,13 +2,13 @@
 
 #include "platform/gui/PngDecoder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QFile>
-#include <QResource>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 
 #include <cmath>
 
@@ -31,10 +31,6 @@ QString VariantFor(const QString& path, qreal ratio, int& scale)
     }
     return path;
 }
-
-} // namespace
-
-namespace {
 
 QHash<QString, QImage>& KeptPictures()
 {

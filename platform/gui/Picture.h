@@ -30,8 +30,8 @@ QIcon PictureIcon(const QString& path);
 // path of a PNG file. The picture is taken on first paint, not at
 // construction, to keep start-up short (from ReadPicture(), so possibly
 // decoded at start on the start-up thread), and decoded again when the
-// screen's pixel ratio changes. On a high-density screen a "name@2x.png" beside the file is
-// drawn instead, at the same size.
+// screen's pixel ratio changes. On a high-density screen a "name@2x.png"
+// beside the file is drawn instead, at the same size.
 class TPicture : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString source READ source WRITE setSource)

@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
+#include <utility>
 
 TStartupWork::TStartupWork(QStringList pictures) : paths_(std::move(pictures))
 {

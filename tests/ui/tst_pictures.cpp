@@ -143,10 +143,11 @@ void TestPictures::windowIconHasTheDesignedPixels()
 // reads it, and be handed out where the window asks for it.
 void TestPictures::picturesDecodedAtStartMatchQtsReader()
 {
-    const QStringList files = PlainPictures(QStringLiteral(":/pictures")) + StylePictureFiles();
-    QVERIFY(files.contains(QStringLiteral(":/pictures/formula1.png")));
-    QVERIFY(!files.contains(QStringLiteral(":/pictures/formula1@2x.png")));
-    QCOMPARE(files.size(), 9);
+    const QStringList plain = PlainPictures(QStringLiteral(":/pictures"));
+    QVERIFY(plain.contains(QStringLiteral(":/pictures/formula1.png")));
+    QVERIFY(!plain.contains(QStringLiteral(":/pictures/formula1@2x.png")));
+    QCOMPARE(plain.size(), 8);
+    const QStringList files = plain + StylePictureFiles();
     TStartupWork work(files);
     work.Wait();
     for (const QString& file : files) {

@@ -48,7 +48,9 @@ xdotool key Return
 sleep 0.5
 red_after=$(count 192 360 185 30 FF0000 60)
 echo "result pixels before $red_before, after $red_after"
-[ "$red_after" -gt $((red_before * 3)) ] || fail "no result shown"
+# The result adds a hundred red pixels or more in any face, the fallback
+# face of a desktop without the design fonts' look-alikes included.
+[ $((red_after - red_before)) -ge 100 ] || fail "no result shown"
 
 "$probe" close "$window"
 for _ in $(seq 50); do

@@ -2,6 +2,7 @@
 #include "ProgramInfo.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/Picture.h"
 #include "platform/gui/StartupWork.h"
 #include "platform/gui/StylePictures.h"
 #include "platform/rtl/Exceptions.h"

@@ -2,6 +2,7 @@
 
 #include "platform/gui/DesignFonts.h"
 #include "platform/gui/Picture.h"
+#include "platform/gui/StartupWork.h"
 #include "platform/gui/StylePictures.h"
 
 #include <QEvent>

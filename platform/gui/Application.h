@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/gui/StartupWork.h"
 #include "platform/rtl/FormatSettings.h"
 
 #include <QApplication>
 #include <QString>
 
 #include <exception>
+
+class TStartupWork;
 
 // The process's one application object: its title and icon, the user's
 // regional separators, and the reporting of escaped exceptions.

@@ -2,6 +2,7 @@
 
 #include "platform/gui/PngDecoder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,6 +63,18 @@ QImage DecodePictureFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return DecodePng(file.readAll());
+}
+
+QStringList PlainPictures(const QString& folder)
+{
+    QStringList pictures;
+    const QDir dir(folder);
+    // Matched by hand: a name filter would compile a regular expression,
+    // which maps the PCRE library's code for this alone.
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        if (name.endsWith(QLatin1String(".png")) && !name.contains(QLatin1Char('@')))
+            pictures << dir.filePath(name);
+    return pictures;
 }
 
 QIcon PictureIcon(const QString& path)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // The program's pictures are PNG files, decoded with libpng directly (see
@@ -20,6 +21,10 @@ void KeepDecodedPictures(QHash<QString, QImage> pictures);
 // The picture decoded ahead of time for this path, if any (once), else
 // DecodePictureFile(path). Main thread only.
 QImage ReadPicture(const QString& path);
+
+// The plain (not "@2x") PNG files of a folder, the pictures a window drawn
+// at its natural size shows.
+QStringList PlainPictures(const QString& folder);
 
 // An icon of a picture file and, on a high-density screen, of its
 // "name@2x.png" beside it, as QIcon makes one of a file.

@@ -2,8 +2,6 @@
 
 #include "platform/gui/Picture.h"
 
-#include <QDir>
-
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
@@ -34,16 +32,4 @@ void TStartupWork::Wait()
     thread_.join();
     KeepDecodedPictures(std::move(decoded_));
     decoded_.clear();
-}
-
-QStringList PlainPictures(const QString& folder)
-{
-    QStringList pictures;
-    const QDir dir(folder);
-    // Matched by hand: a name filter would compile a regular expression,
-    // which maps the PCRE library's code for this alone.
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-        if (name.endsWith(QLatin1String(".png")) && !name.contains(QLatin1Char('@')))
-            pictures << dir.filePath(name);
-    return pictures;
 }

@@ -29,7 +29,3 @@ private:
     QHash<QString, QImage> decoded_;
     std::thread thread_;
 };
-
-// The plain (not "@2x") PNG files of a resource folder, the pictures a
-// window drawn at its natural size shows.
-QStringList PlainPictures(const QString& folder);

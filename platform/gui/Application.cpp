@@ -4,6 +4,7 @@
 #include "platform/gui/Picture.h"
 #include "platform/gui/StartupWork.h"
 #include "platform/gui/StylePictures.h"
+#include "platform/gui/UserLocale.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -17,19 +18,6 @@
 TApplication* Application = nullptr;
 
 namespace {
-
-// The user's numeric locale, read afresh from the environment as Qt's own
-// system locale does on Unix (LC_ALL, then LC_NUMERIC, then LANG), because
-// QLocale::system() is read once per process and would miss a change.
-QLocale userNumericLocale()
-{
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty())
-            return QLocale(value);
-    }
-    return QLocale::c();
-}
 
 // The locale's separator as the one character it is, in UTF-8 (de_CH groups
 // with U+2019, fr_FR with U+202F); anything but a single character falls back.
@@ -109,7 +97,7 @@ bool TApplication::event(QEvent* event)
 
 void TApplication::readFormatSettings()
 {
-    const QLocale user = userNumericLocale();
+    const QLocale user = UserNumericLocale();
     const TFormatSettings defaults;
     TFormatSettings settings;
     settings.DecimalSeparator = separatorOf(user.decimalPoint(), defaults.DecimalSeparator);

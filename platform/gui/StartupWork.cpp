@@ -1,8 +1,7 @@
 #include "platform/gui/StartupWork.h"
 
+#include "platform/gui/FontConfiguration.h"
 #include "platform/gui/Picture.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <system_error>
 #include <utility>
@@ -11,7 +10,7 @@ TStartupWork::TStartupWork(QStringList pictures) : paths_(std::move(pictures))
 {
     try {
         thread_ = std::thread([this] {
-            FcInit();
+            LoadFontConfiguration();
             for (const QString& path : std::as_const(paths_))
                 decoded_.insert(path, DecodePictureFile(path));
         });

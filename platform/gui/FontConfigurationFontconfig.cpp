@@ -1,0 +1,8 @@
+#include "platform/gui/FontConfiguration.h"
+
+#include <fontconfig/fontconfig.h>
+
+void LoadFontConfiguration()
+{
+    FcInit();
+}

@@ -12,13 +12,7 @@ ensure_packages orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
   python3 xvfb xauth xdotool
 
 # Orca and the program both run in Spanish.
-if ! locale -a | grep -qix 'es_ES.utf-\?8'; then
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" sed -i 's/^# *\(es_ES.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo[@]}" locale-gen >/dev/null
-fi
+ensure_locales es_ES.UTF-8
 
 # The quick path's build folder (first argument, build-tests by default),
 # configured as the quick path does when it is missing.

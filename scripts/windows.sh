@@ -9,6 +9,8 @@
 #              built for MinGW from Debian's googletest source
 #   --qt-only  builds (or finds) Qt for MinGW alone and prints its folder
 set -euo pipefail
+# A failure inside $(...) ends the script too.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/mingw-qt.sh

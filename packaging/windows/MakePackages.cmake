@@ -12,7 +12,7 @@ file(READ ${LICENSE} text)
 string(REPLACE "\n" "\r\n" text "${text}")
 file(WRITE ${STAGE}/LICENSE.txt "${text}")
 
-execute_process(COMMAND ${MAKENSIS} -V2 -DSTAGE=${STAGE} -DOUTFILE=${SETUP} ${SCRIPT}
+execute_process(COMMAND ${MAKENSIS} -V2 -WX -DSTAGE=${STAGE} -DOUTFILE=${SETUP} ${SCRIPT}
                 COMMAND_ERROR_IS_FATAL ANY)
 
 get_filename_component(stage_parent ${STAGE} DIRECTORY)

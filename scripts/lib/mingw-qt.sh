@@ -27,6 +27,8 @@ mingw_qt_options=(
   -DFEATURE_gif=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_ico=OFF
+  # Direct2D is a second Windows platform plugin, which Ferquil does not use.
+  -DFEATURE_direct2d=OFF
   # Debian's source drops 3rdparty/wintab, which the Windows platform
   # plugin's tablet support includes; Ferquil has no use for a tablet.
   -DFEATURE_tabletevent=OFF
@@ -98,7 +100,7 @@ mingw_qt() {
   exec {lock}>"$cache/$key.lock"
   flock "$lock"
   if [ ! -f "$prefix/.complete" ]; then
-    mingw_qt_build "$host_version" "$upstream" "$toolchain" "$prefix" "$cache/work-$key" >&2
+    mingw_qt_build "$host_version" "$upstream" "$toolchain" "$prefix" "$cache/work-$key" >&2 || return 1
   fi
   exec {lock}>&-
   echo "$prefix"
@@ -107,21 +109,29 @@ mingw_qt() {
 mingw_qt_build() {
   local host_version=$1 upstream=$2 toolchain=$3 prefix=$4 work=$5
   local source_version src multiarch started=$SECONDS
-  rm -rf "$work" "$prefix"
-  mkdir -p "$work"
-  echo "Building Qt $upstream for Windows into $prefix (once; half an hour or more)."
-  (cd "$work" && mingw_qt_fetch_source "$host_version")
-  src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-  source_version=$(sed -n 's/^Version: //p' "$work"/qt6-base_*.dsc | head -1)
-  if [ -z "$src" ] || [ -z "$source_version" ]; then
-    echo "apt-get source qt6-base gave no source in $work." >&2
-    return 1
-  fi
-  local source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
-  if [ "$source_upstream" != "$upstream" ]; then
-    echo "Qt's source is $source_version but the host tools (qt6-base-dev-tools) are $host_version:" >&2
-    echo "Qt for Windows must be the host tools' version. Install matching versions." >&2
-    return 1
+  rm -rf "$prefix"
+  if [ -f "$work/source-version" ]; then
+    # An interrupted build of the same key goes on where it stopped.
+    echo "Resuming the build of Qt $upstream for Windows into $prefix."
+    src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  else
+    rm -rf "$work"
+    mkdir -p "$work"
+    echo "Building Qt $upstream for Windows into $prefix (once; half an hour or more on two cores)."
+    (cd "$work" && mingw_qt_fetch_source "$host_version") || return 1
+    src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+    source_version=$(sed -n 's/^Version: //p' "$work"/qt6-base_*.dsc | head -1)
+    if [ -z "$src" ] || [ -z "$source_version" ]; then
+      echo "apt-get source qt6-base gave no source in $work." >&2
+      return 1
+    fi
+    local source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
+    if [ "$source_upstream" != "$upstream" ]; then
+      echo "Qt's source is $source_version but the host tools (qt6-base-dev-tools) are $host_version:" >&2
+      echo "Qt for Windows must be the host tools' version. Install matching versions." >&2
+      return 1
+    fi
+    echo "$source_version" >"$work/source-version"
   fi
   multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
   cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
@@ -129,9 +139,9 @@ mingw_qt_build() {
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
     "${mingw_qt_options[@]}" >"$work/configure.log" 2>&1 \
     || { tail -40 "$work/configure.log" >&2; echo "Qt's configure failed: $work/configure.log" >&2; return 1; }
-  nice -n 10 cmake --build "$work/build" -j"${FERQUIL_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 \
+  nice -n 10 cmake --build "$work/build" -j"${FERQUIL_JOBS:-$(nproc)}" >>"$work/build.log" 2>&1 \
     || { grep -B2 -A20 -m3 'error' "$work/build.log" >&2; echo "Qt's build failed: $work/build.log" >&2; return 1; }
-  cmake --install "$work/build" >/dev/null
+  cmake --install "$work/build" >/dev/null || { echo "Qt's install into $prefix failed" >&2; return 1; }
   du -sh "$prefix" | cut -f1 >"$prefix/.size"
   echo "$((SECONDS - started))" >"$prefix/.seconds"
   touch "$prefix/.complete"
@@ -155,10 +165,10 @@ mingw_googletest() {
     {
       cmake -S /usr/src/googletest -B "$cache/work-$key" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_GMOCK=OFF \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
-      nice -n 10 cmake --build "$cache/work-$key" -- --quiet
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null &&
+      nice -n 10 cmake --build "$cache/work-$key" -- --quiet &&
       cmake --install "$cache/work-$key" >/dev/null
-    } >&2
+    } >&2 || { echo "GoogleTest's build for MinGW failed" >&2; return 1; }
     touch "$prefix/.complete"
     rm -rf "$cache/work-$key"
   fi

@@ -19,3 +19,19 @@ ensure_packages() {
   "${sudo[@]}" apt-get "${lock[@]}" update -qq
   "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
+# Sourced by the scripts: ensure_locales generates the glibc locales given
+# (e.g. es_ES.UTF-8) that the machine does not have yet.
+ensure_locales() {
+  ensure_packages locales
+  local sudo=() name missing=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  for name in "$@"; do
+    locale -a | grep -qix "${name/UTF-8/utf-\\?8}" || missing+=("$name")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  for name in "${missing[@]}"; do
+    "${sudo[@]}" sed -i "s/^# *\\($name UTF-8\\)/\\1/" /etc/locale.gen
+    grep -q "^$name UTF-8" /etc/locale.gen || echo "$name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${sudo[@]}" locale-gen >/dev/null
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Tests the Windows build under Wine. Installs what it needs, builds with
+# scripts/windows.sh --tests (Qt for MinGW comes from its cache after the
+# first run), then:
+#   1. runs the Qt-free GoogleTest suites and the window tests under Wine,
+#      through CTest (Wine is the build's CROSSCOMPILING_EMULATOR);
+#   2. meets the installer as a user does: a silent install into a new Wine
+#      prefix, the installed program started in a private X server, 25 Enter
+#      1.5 Enter typed, the result read through Ctrl+C and the clipboard, in
+#      Spanish and in US English; an install over the first one; a silent
+#      uninstall, after which nothing of the program is left.
+# Every wait on Wine is bounded, and each failure says what failed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/ctest.sh
+
+ensure_packages wine wine64 xvfb xauth xdotool xclip x11-utils
+ensure_locales es_ES.UTF-8 en_US.UTF-8
+scripts/windows.sh --tests
+
+build=$PWD/build-windows
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+setup=$build/Ferquil-$version-win64-setup.exe
+[ -f "$setup" ] || { echo "FAIL: no installer at $setup" >&2; exit 1; }
+
+# Wine quiet, without its menu builder and without the Mono and Gecko
+# installers, which a new prefix would offer.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+work=$(mktemp -d)
+display_pid=
+cleanup() {
+  for prefix in "$build/wine" "$work/wine"; do
+    [ -d "$prefix" ] && WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null
+  done
+  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
+  rm -rf "$work"
+  return 0
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# wine_ready PREFIX: creates or updates the prefix and waits for Wine's
+# start-up programs to end, so that what runs next does not race them.
+wine_ready() {
+  WINEPREFIX=$1 timeout 300 wine wineboot -u >/dev/null 2>&1 \
+    || fail "wineboot did not set up the Wine prefix $1 within 300 s"
+  WINEPREFIX=$1 timeout 120 wineserver -w || fail "Wine in $1 did not settle within 120 s"
+}
+
+# 1. The tests, under Wine, in the build's own prefix.
+wine_ready "$build/wine"
+echo "--- Tests under Wine (CTest)"
+(cd "$build" && ctest_brief --output-on-failure --timeout 600 -j2)
+
+# 2. The installer, in a private X server and a new prefix.
+echo "--- The installer under Wine"
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+display_pid=$!
+read -r -t 30 -u "$display_fd" display_number || fail "Xvfb did not start within 30 s"
+export DISPLAY=:$display_number
+export WINEPREFIX=$work/wine
+wine_ready "$WINEPREFIX"
+
+program_files=$WINEPREFIX/drive_c/Program\ Files/Ferquil
+start_menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Ferquil.lnk
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ferquil'
+
+install_silently() {
+  timeout 180 wine "$setup" /S || fail "the silent install ended with an error ($1)"
+  timeout 120 wineserver -w || fail "Wine did not settle within 120 s after the install ($1)"
+  for file in ferquil.exe LICENSE.txt Uninstall.exe; do
+    [ -f "$program_files/$file" ] || fail "no $file in Program Files\\Ferquil after the install ($1)"
+  done
+  [ -f "$start_menu" ] || fail "no Start-menu entry after the install ($1)"
+  timeout 60 wine reg query "$uninstall_key" /v DisplayVersion /reg:64 2>/dev/null | grep -q "$version" \
+    || fail "no uninstall entry for version $version after the install ($1)"
+}
+
+# calculate LANG EXPECTED: starts the installed program under LANG, types
+# 25 Enter 1.5 Enter, copies the result with Ctrl+C and compares the
+# clipboard with EXPECTED; then closes the window.
+calculate() {
+  local lang=$1 expected=$2 window copied pid
+  LANG=$lang LC_ALL= timeout 120 wine "C:\\Program Files\\Ferquil\\ferquil.exe" &
+  pid=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ferquil$' | head -n 1) \
+    || fail "no window titled Ferquil within 60 s ($lang)"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  sleep 0.5
+  xdotool type --delay 50 25
+  xdotool key --delay 50 Return
+  xdotool type --delay 50 1.5
+  xdotool key --delay 50 Return
+  sleep 0.5
+  xdotool key --delay 50 ctrl+c
+  copied=
+  for _ in $(seq 20); do
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ -n "$copied" ] && break
+    sleep 0.5
+  done
+  [ "$copied" = "$expected" ] || fail "under LANG=$lang the clipboard holds \"$copied\", expected \"$expected\""
+  echo "LANG=$lang: $copied"
+  xdotool key --delay 50 alt+F4
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end within 10 s of Alt+F4 ($lang)"
+  wait "$pid" || fail "the program ended with status $? ($lang)"
+}
+
+install_silently "first install"
+calculate es_ES.UTF-8 "0,30 Ohms"
+calculate en_US.UTF-8 "0.30 Ohms"
+# Over the first install: the same folder, the same files, one uninstall entry.
+install_silently "install over an earlier one"
+[ "$(find "$WINEPREFIX/drive_c" -iname ferquil.exe | wc -l)" -eq 1 ] \
+  || fail "more than one ferquil.exe after installing twice"
+
+timeout 120 wine "C:\\Program Files\\Ferquil\\Uninstall.exe" /S || fail "the silent uninstall ended with an error"
+# The uninstaller runs from a copy in the temporary folder: wait for it.
+timeout 120 wineserver -w || fail "Wine did not settle within 120 s after the uninstall"
+left=$(find "$WINEPREFIX/drive_c" -iname '*ferquil*')
+[ -z "$left" ] || fail "left after the uninstall: $left"
+timeout 60 wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 && fail "the uninstall entry is left after the uninstall"
+timeout 60 wine reg query 'HKLM\Software\Ferquil' /reg:64 >/dev/null 2>&1 && fail "the program's registry key is left after the uninstall"
+echo "installer: silent install, calculation in Spanish and US English, upgrade in place and silent uninstall passed"

@@ -2,7 +2,7 @@
 # Installs the Debian packages Ferquil needs to build, run and test.
 # Quick and quiet when everything is already present. The slower gates of
 # the full test path install their own extra packages.
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 source "$(dirname "$0")/lib/packages.sh"
 
 ensure_packages \

@@ -35,26 +35,46 @@ ensure_packages() {
   "${apt[@]}" update -qq >"$log" 2>&1 || update_ok=false
   grep -qE '^(Err:|W: Failed to fetch|W: Some index files|E: )' "$log" && update_ok=false
 
-  # A name the archive does not know, said as such when the lists are fresh.
-  if $update_ok; then
-    local unknown=()
-    for p in "${missing[@]}"; do
-      apt-cache policy "$p" 2>/dev/null | grep -q '^  Candidate: [^(]' || unknown+=("$p")
-    done
-    if [ ${#unknown[@]} -gt 0 ]; then
-      echo "The Debian archive has no package named: ${unknown[*]}" >&2
-      rm -f "$log"
-      return 1
-    fi
+  if "${apt[@]}" install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
+    rm -f "$log"
+    return 0
   fi
-
-  if ! "${apt[@]}" install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends "${missing[@]}" >>"$log" 2>&1; then
-    sed 's/^/  apt-get: /' "$log" | grep -vE '^  apt-get: (Get:|Hit:|Ign:|Reading |Building |Preparing |Unpacking |Setting up |Selecting |Processing )' \
-      | tail -n 20 >&2
+  # A name the archive does not know, said as such when the lists are
+  # fresh. Asked only now: apt-get install has waited for any other apt
+  # that was still rewriting the lists.
+  local unknown=()
+  local policy
+  for p in "${missing[@]}"; do
+    # Read whole: apt-cache writes line by line, and a grep -q that stops
+    # at the first match would end it with SIGPIPE.
+    policy=$(apt-cache policy "$p" 2>/dev/null || true)
+    grep -q '^  Candidate: [^(]' <<<"$policy" || unknown+=("$p")
+  done
+  if $update_ok && [ ${#unknown[@]} -gt 0 ]; then
+    echo "The Debian archive has no package named: ${unknown[*]}" >&2
+  else
+    { grep -vE '^(Get:|Hit:|Ign:|Reading |Building |Preparing |Unpacking |Setting up |Selecting |Processing |\(Reading )' "$log" || true; } \
+      | tail -n 20 | sed 's/^/  apt-get: /' >&2
     $update_ok || echo "The package lists could not be updated: is the Debian archive reachable?" >&2
     echo "Installing failed for: ${missing[*]}" >&2
-    rm -f "$log"
-    return 1
   fi
   rm -f "$log"
+  return 1
+}
+
+# debian_archive prints the Debian archive of apt's own sources: the one
+# serving a plain release suite (not -updates or -security). apt-get's whole
+# list is read before it is searched, so that a failed apt-get is seen and
+# none is cut short by an early exit.
+debian_archive() {
+  local targets uri release
+  targets=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)')
+  while read -r uri release; do
+    if [[ $uri =~ /debian/?$ && -n $release && $release != *-* ]]; then
+      echo "${uri%/}"
+      return 0
+    fi
+  done <<<"$targets"
+  echo "No Debian archive in apt's sources (set FERQUIL_DEBIAN_MIRROR to one)" >&2
+  return 1
 }

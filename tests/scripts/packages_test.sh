@@ -16,7 +16,7 @@ failures=0
 # unless a case asks for one.
 tools=$work/tools
 mkdir "$tools"
-for tool in bash awk grep sed tail mktemp rm env cat; do
+for tool in bash awk grep sed tail mktemp rm env cat sleep; do
   ln -s "$(command -v "$tool")" "$tools/$tool"
 done
 # dpkg-query knows FAKE_INSTALLED and, like the real one, exits 1 when it is
@@ -41,12 +41,21 @@ case " $* " in
       echo "W: Some index files failed to download. They have been ignored, or old ones used instead."
     fi ;;
   *" install "*)
+    for p in $FAKE_UNKNOWN; do
+      [[ " $* " == *" $p "* ]] && { echo "E: Unable to locate package $p" >&2; exit 100; }
+    done
     if [ -n "${FAKE_OFFLINE:-}" ]; then echo "E: Unable to locate package ${*: -1}" >&2; exit 100; fi ;;
 esac
 FAKE
+# apt-cache, like the real one, writes line by line: the version table
+# comes after the candidate.
 cat >"$tools/apt-cache" <<'FAKE'
 #!/bin/bash
-if [[ " $FAKE_UNKNOWN " == *" $2 "* ]]; then echo "  Candidate: (none)"; else echo "  Candidate: 1.0-1"; fi
+echo "$2:"
+if [[ " $FAKE_UNKNOWN " == *" $2 "* ]]; then exit 0; fi
+echo "  Candidate: 1.0-1"
+sleep 0.1
+echo "  Version table:"
 FAKE
 printf '#!/bin/bash\necho "$FAKE_UID"\n' >"$tools/id"
 printf '#!/bin/bash\necho sudo >>"$FAKE_CALLS"\nexec "$@"\n' >"$work/sudo"
@@ -82,8 +91,10 @@ export FAKE_UID=0 FAKE_INSTALLED='cmake ninja-build' FAKE_UNKNOWN='' FAKE_OFFLIN
 check "all installed: nothing runs, nothing said" 0 '' '' -- cmake ninja-build
 check "a package never installed gets installed" 0 "${upd}apt-get install .* --no-install-recommends newpkg;" \
   '^Installing: newpkg$' -- cmake newpkg ninja-build
-FAKE_UNKNOWN=nosuch check "an unknown name is named, nothing installed" 1 "$upd" \
+FAKE_UNKNOWN=nosuch check "an unknown name is named" 1 "${upd}apt-get install .* nosuch;" \
   'no package named: nosuch$' -- cmake nosuch
+FAKE_UNKNOWN=nosuch check "an unknown name among known ones: only it is named" 1 "${upd}apt-get install .* newpkg nosuch;" \
+  'no package named: nosuch$' -- newpkg nosuch
 FAKE_OFFLINE=1 check "no network: installing failed, packages named" 1 "${upd}apt-get install .*;" \
   'Installing failed for: newpkg other$' -- newpkg cmake other
 FAKE_OFFLINE=1 check "no network: the lists are blamed" 1 "${upd}apt-get install .*;" \

@@ -53,8 +53,9 @@ ensure_packages() {
   if $update_ok && [ ${#unknown[@]} -gt 0 ]; then
     echo "The Debian archive has no package named: ${unknown[*]}" >&2
   else
-    { grep -vE '^(Get:|Hit:|Ign:|Reading |Building |Preparing |Unpacking |Setting up |Selecting |Processing |\(Reading )' "$log" || true; } \
-      | tail -n 20 | sed 's/^/  apt-get: /' >&2
+    # apt's and dpkg's errors, each said once whatever file it was about.
+    { grep -E '^(E|W|Err):|^dpkg: ' "$log" || true; } | sed -E 's#[a-z]+://[^ ]*#...#' \
+      | awk '!seen[$0]++' | head -n 8 | sed 's/^/  apt-get: /' >&2
     $update_ok || echo "The package lists could not be updated: is the Debian archive reachable?" >&2
     echo "Installing failed for: ${missing[*]}" >&2
   fi
@@ -68,7 +69,12 @@ ensure_packages() {
 # none is cut short by an early exit.
 debian_archive() {
   local targets uri release
-  targets=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)')
+  local status=0
+  targets=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)') || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "apt-get indextargets failed with status $status: apt's sources cannot be read" >&2
+    return 1
+  fi
   while read -r uri release; do
     if [[ $uri =~ /debian/?$ && -n $release && $release != *-* ]]; then
       echo "${uri%/}"

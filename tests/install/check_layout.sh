@@ -3,7 +3,7 @@
 # finds there: the program, its menu entry, its metainfo and its icon in
 # every size, all under one application id, and nothing else.
 #   check_layout.sh BUILD_DIR APP_ID VERSION
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
 build=$1
 id=$2
 version=$3

@@ -4,7 +4,7 @@
 # with no RUNPATH and no .comment section.
 #   check_package.sh DEB APP_ID VERSION
 # VERSION is the program's; the package's adds a Debian revision.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
 deb=$1
 id=$2
 version=$3

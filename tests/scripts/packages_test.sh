@@ -3,7 +3,6 @@
 # sudo: a package never installed gets installed, and each way installing
 # can fail says so and names the packages.
 #   packages_test.sh
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/errors.sh"
 lib=$here/../../scripts/lib
@@ -16,7 +15,7 @@ failures=0
 # unless a case asks for one.
 tools=$work/tools
 mkdir "$tools"
-for tool in bash awk grep sed tail mktemp rm env cat sleep; do
+for tool in bash awk grep sed head mktemp rm env cat sleep; do
   ln -s "$(command -v "$tool")" "$tools/$tool"
 done
 # dpkg-query knows FAKE_INSTALLED and, like the real one, exits 1 when it is

@@ -58,7 +58,7 @@ echo "  Version table:"
 FAKE
 printf '#!/bin/bash\necho "$FAKE_UID"\n' >"$tools/id"
 printf '#!/bin/bash\necho sudo >>"$FAKE_CALLS"\nexec "$@"\n' >"$work/sudo"
-chmod +x "$tools"/* "$work/sudo"
+chmod +x "$tools/dpkg-query" "$tools/apt-get" "$tools/apt-cache" "$tools/id" "$work/sudo"
 
 # check NAME STATUS CALLS MESSAGE -- PACKAGES...: runs ensure_packages with
 # the fake settings in the environment; STATUS is its expected exit status,

@@ -66,7 +66,7 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
     modos_->addButton(RadioButton1, mdLongitudSeccion);
     modos_->addButton(RadioButton2, mdResistenciaSeccion);
     modos_->addButton(RadioButton3, mdLongitudResistencia);
-    // The substituted face is wider than the one the window was drawn with:
+    // The installed look-alike is wider than the face the window was drawn in:
     // a mode caption widens rather than lose its last letters.
     for (QAbstractButton* boton : modos_->buttons())
         boton->resize(std::max(boton->width(), boton->sizeHint().width()), boton->height());

@@ -64,7 +64,6 @@ TApplication::TApplication(int& argc, char** argv, TStartupWork* startupWork) : 
     Application = this;
     if (startupWork)
         startupWork->Wait();
-    SubstituteDesignFonts();
     UseDesignFaceForApplication();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());

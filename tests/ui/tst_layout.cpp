@@ -36,8 +36,9 @@ struct Control {
     const char* hint;
 };
 
-constexpr const char* Comic = "Comic Sans MS";
-constexpr const char* Sans = "MS Sans Serif";
+// The installed look-alikes of the design families, asked for by name.
+constexpr const char* Comic = "Comic Neue";
+constexpr const char* Sans = "Liberation Sans";
 
 // In creation order, which is also the drawing order.
 const Control Controls[] = {
@@ -160,7 +161,7 @@ void TestLayout::mainWindowIsFixedAndCentred()
     QCOMPARE(w->size(), QSize(385, 479));
 
     QVERIFY(!w->windowIcon().isNull());
-    QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w->font().family(), QLatin1String(Sans));
     QCOMPARE(w->font().pixelSize(), 11);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(qAbs(w->frameGeometry().center().x() - desktop.center().x()) <= 1);
@@ -201,7 +202,7 @@ void TestLayout::controlMatchesTable()
         QCOMPARE(w->pos(), c.place.topLeft());
         QCOMPARE(w->size(), w->sizeHint());
     } else if (qobject_cast<QRadioButton*>(w)) {
-        // Its caption is never cut off by the substituted, wider face.
+        // Its caption is never cut off by the installed, wider face.
         QCOMPARE(w->pos(), c.place.topLeft());
         QCOMPARE(w->height(), c.place.height());
         QCOMPARE(w->width(), qMax(c.place.width(), w->sizeHint().width()));
@@ -214,6 +215,8 @@ void TestLayout::controlMatchesTable()
         QCOMPARE(ShownText(w), QString::fromUtf8(c.text));
     if (c.family) {
         QCOMPARE(w->font().family(), QLatin1String(c.family));
+        // Drawn in that face, not in a fallback.
+        QCOMPARE(QFontInfo(w->font()).family(), QLatin1String(c.family));
         QCOMPARE(w->font().pixelSize(), c.pixels);
         QCOMPARE(w->font().bold(), c.bold);
         QCOMPARE(w->font().italic(), c.italic);

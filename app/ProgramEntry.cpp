@@ -4,7 +4,6 @@
 #include "platform/gui/Application.h"
 #include "platform/gui/Picture.h"
 #include "platform/gui/StartupWork.h"
-#include "platform/gui/StylePictures.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QWidget>
@@ -20,7 +19,7 @@ int EjecutarPrograma(int& argc, char** argv, const TPasosCreacion& pasos)
     try {
         // Reads the font configuration and decodes the pictures while the
         // application connects to the display.
-        TStartupWork startupWork(PlainPictures(QStringLiteral(":/pictures")) + StylePictureFiles());
+        TStartupWork startupWork(PlainPictures(QStringLiteral(":/pictures")));
         application = std::make_unique<TApplication>(argc, argv, &startupWork);
         QApplication::setApplicationVersion(QStringLiteral(FERQUIL_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral(FERQUIL_APP_ID));

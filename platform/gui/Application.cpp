@@ -3,7 +3,6 @@
 #include "platform/gui/DesignFonts.h"
 #include "platform/gui/Picture.h"
 #include "platform/gui/StartupWork.h"
-#include "platform/gui/StylePictures.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -68,7 +67,6 @@ TApplication::TApplication(int& argc, char** argv, TStartupWork* startupWork) : 
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());
     setWindowIcon(PictureIcon(QStringLiteral(":/pictures/computer.png")));
-    CacheStylePictures();
     readFormatSettings();
 }
 

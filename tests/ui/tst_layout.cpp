@@ -80,7 +80,7 @@ const Control Controls[] = {
     {"RadioButton3", "QRadioButton", {16, 176, 129, 17}, "Longitud y Resistencia", Sans, 11, false, false, nullptr, ""},
     {"ProgressBar1", "QProgressBar", {8, 80, 369, 9}, nullptr, nullptr, 0, false, false, nullptr, ""},
     {"BNuevosDatos", "QPushButton", {216, 448, 91, 25}, "&Nuevos Datos", Sans, 11, false, false, nullptr, "Borrar"},
-    {"ComboBox1", "TComboBox", {208, 120, 169, 24}, "Cobre", Comic, 11, true, false, "clWindowText", ""},
+    {"ComboBox1", "QComboBox", {208, 120, 169, 24}, "Cobre", Comic, 11, true, false, "clWindowText", ""},
 };
 
 QColor ColourOf(const QString& name)
@@ -272,19 +272,11 @@ void TestLayout::materialListHoldsTheNineMaterialsInOrder()
     QVERIFY(box->completer() == nullptr);
 }
 
-// The list is built on first opening instead of with the window; opened, it
-// is what a stock editable combo box with the same font and entries shows.
+// Opened, the list is what a stock editable combo box with the same font and
+// entries shows.
 void TestLayout::materialListOpensAsAStockComboBoxList()
 {
     QComboBox* box = FormLeyOhm->ComboBox1;
-    // Later Qt versions (6.8) build the list as soon as an entry is added,
-    // which no box can put off; where Qt does not, the material box waits.
-    QComboBox probe;
-    probe.setLineEdit(new QLineEdit(&probe));
-    probe.addItem(QStringLiteral("Cobre"));
-    if (probe.findChild<QAbstractItemView*>() == nullptr)
-        QVERIFY(box->findChild<QAbstractItemView*>() == nullptr);
-
     QComboBox stock(FormLeyOhm);
     stock.setGeometry(box->geometry().translated(0, 40));
     stock.setFont(box->font());

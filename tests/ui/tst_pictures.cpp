@@ -7,12 +7,12 @@
 #include "tests/ui/WindowFixture.h"
 
 #include "platform/gui/Picture.h"
-#include "platform/gui/PngDecoder.h"
-#include "platform/gui/StartupWork.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <memory>
@@ -53,6 +53,17 @@ QStringList LoadedImagePlugins()
     return plugins;
 }
 
+// The plain (not "@2x") pictures of the windows.
+QStringList PlainPictures()
+{
+    QStringList pictures;
+    const QDir dir(QStringLiteral(":/pictures"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        if (!name.contains(QLatin1Char('@')))
+            pictures << dir.filePath(name);
+    return pictures;
+}
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -63,7 +74,6 @@ private slots:
     void pictureHasTheDesignedPixels_data();
     void pictureHasTheDesignedPixels();
     void windowIconHasTheDesignedPixels();
-    void picturesDecodedAtStartMatchQtsReader();
     void damagedPictureReadsAsNothing();
 };
 
@@ -71,7 +81,9 @@ void TestPictures::picturesLoadNoImagePlugin()
 {
     // Every picture the windows draw, and the window icon. (Qt's own style
     // may read pictures of its own through the plugins.)
-    for (const QString& file : PlainPictures(QStringLiteral(":/pictures"))) {
+    const QStringList pictures = PlainPictures();
+    QCOMPARE(pictures.size(), 8);
+    for (const QString& file : pictures) {
         TPicture picture;
         picture.setSource(file);
         QVERIFY2(!picture.pixmap().isNull(), qPrintable(file));
@@ -138,43 +150,24 @@ void TestPictures::windowIconHasTheDesignedPixels()
     }
 }
 
-// The program decodes its pictures and the style's group-box frame on the
-// start-up thread with libpng; each must come out as Qt's own PNG reader
-// reads it, and be handed out where the window asks for it.
-void TestPictures::picturesDecodedAtStartMatchQtsReader()
-{
-    const QStringList plain = PlainPictures(QStringLiteral(":/pictures"));
-    QVERIFY(plain.contains(QStringLiteral(":/pictures/formula1.png")));
-    QVERIFY(!plain.contains(QStringLiteral(":/pictures/formula1@2x.png")));
-    QCOMPARE(plain.size(), 8);
-    const QStringList files = plain;
-    TStartupWork work(files);
-    work.Wait();
-    for (const QString& file : files) {
-        QImageReader qtReader(file, "png");
-        const QImage want = qtReader.read();
-        QVERIFY2(!want.isNull(), qPrintable(file));
-        const QImage decodedAtStart = ReadPicture(file);
-        const QImage decodedAgain = ReadPicture(file);
-        for (const QImage& have : {decodedAtStart, decodedAgain}) {
-            QCOMPARE(have.hasAlphaChannel(), want.hasAlphaChannel());
-            const QString difference = FirstDifference(Comparable(have), Comparable(want));
-            QVERIFY2(difference.isEmpty(), qPrintable(file + QLatin1String(": ") + difference));
-        }
-    }
-}
-
 void TestPictures::damagedPictureReadsAsNothing()
 {
     QFile file(QStringLiteral(":/pictures/logo.png"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
-    QVERIFY(!DecodePng(whole).isNull());
     QByteArray wrongData = whole;
     wrongData[wrongData.size() / 2] = static_cast<char>(wrongData[wrongData.size() / 2] ^ 0x55);
+    // Bytes no PNG reader takes, and a JPEG picture in a file named .png.
+    QFile jpeg(QStringLiteral(":/pictures/logo.jpg"));
+    QVERIFY(jpeg.open(QIODevice::ReadOnly));
     for (const QByteArray& bytes : {QByteArray(), whole.left(8), whole.left(whole.size() / 2), wrongData,
-                                    QByteArray("not a picture")})
-        QVERIFY(DecodePng(bytes).isNull());
+                                    QByteArray("not a picture"), jpeg.readAll()}) {
+        QTemporaryFile damaged(QDir::tempPath() + QStringLiteral("/damaged-XXXXXX.png"));
+        QVERIFY(damaged.open());
+        damaged.write(bytes);
+        damaged.close();
+        QVERIFY(ReadPicture(damaged.fileName()).isNull());
+    }
     QVERIFY(ReadPicture(QStringLiteral(":/pictures/missing.png")).isNull());
 }
 

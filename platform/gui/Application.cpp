@@ -63,6 +63,11 @@ TApplication::TApplication(int& argc, char** argv, TStartupWork* startupWork) : 
     Application = this;
     if (startupWork)
         startupWork->Wait();
+    // The windows' places and sizes are fixed to the pixel, so a desktop's
+    // style (Plasma's, GTK's, QT_STYLE_OVERRIDE) must not draw their
+    // controls; its palette still colours them. A Qt built without Fusion
+    // keeps the platform's style.
+    setStyle(QStringLiteral("Fusion"));
     UseDesignFaceForApplication();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());

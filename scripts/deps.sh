@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib/packages.sh"
 
 ensure_packages \
   build-essential cmake ninja-build pkg-config \
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libfontconfig-dev libpng-dev \
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev libfontconfig-dev \
   libgtest-dev libbenchmark-dev \
   fonts-comic-neue fonts-liberation fonts-dejavu-core \
   libx11-dev xvfb xauth xdotool x11-utils \

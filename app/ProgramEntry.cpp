@@ -2,9 +2,7 @@
 #include "ProgramInfo.h"
 
 #include "platform/gui/Application.h"
-#include "platform/gui/Picture.h"
 #include "platform/gui/StartupWork.h"
-#include "platform/gui/StylePictures.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <QWidget>
@@ -18,9 +16,9 @@ int EjecutarPrograma(int& argc, char** argv, const TPasosCreacion& pasos)
     std::unique_ptr<TApplication> application;
     std::unique_ptr<QWidget> principal;
     try {
-        // Reads the font configuration and decodes the pictures while the
-        // application connects to the display.
-        TStartupWork startupWork(PlainPictures(QStringLiteral(":/pictures")) + StylePictureFiles());
+        // Reads the font configuration while the application connects to
+        // the display.
+        TStartupWork startupWork;
         application = std::make_unique<TApplication>(argc, argv, &startupWork);
         QApplication::setApplicationVersion(QStringLiteral(FERQUIL_VERSION));
         QGuiApplication::setDesktopFileName(QStringLiteral(FERQUIL_APP_ID));

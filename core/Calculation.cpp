@@ -2,14 +2,11 @@
 
 #include "core/NumberText.h"
 
-std::string CalcularResultado(TEstadoCalculo& estado, TModoDatos modo,
+std::string CalcularResultado(const TEstadoCalculo& estado, TModoDatos modo,
                               const TFormatSettings& settings)
 {
     const TModo& m = Modo(modo);
-    const double resultado = m.Calcular(estado.Dato1, estado.Dato2, estado.Resistividad);
-    estado.Resultado = resultado;
-    estado.TextoResultado = TextoMagnitud(resultado, settings);
-    std::string texto = estado.TextoResultado;
+    std::string texto = TextoMagnitud(m.Calcular(estado.Dato1, estado.Dato2, estado.Resistividad), settings);
     texto += TextosMagnitud(m.Calculada).Unidad;
     return texto;
 }

@@ -5,17 +5,15 @@
 
 #include <string>
 
-// The calculation state of the one main window, from start-up to exit.
+// The values a calculation is made from, kept by the data entry from
+// start-up to exit.
 struct TEstadoCalculo {
     double Dato1 = 0;
     double Dato2 = 0;
-    double Resultado = 0;
     double Resistividad = 0;
-    std::string TextoResultado;
 };
 
-// Computes Resultado for the mode, stores it and its number text, and returns
-// the text followed by the computed quantity's unit. Arithmetic failures
-// throw (EOverflow, EInvalidOp) and leave Resultado and TextoResultado as they were.
-std::string CalcularResultado(TEstadoCalculo& estado, TModoDatos modo,
+// Computes the mode's quantity from the values and returns its text followed
+// by the quantity's unit. Arithmetic failures throw (EOverflow, EInvalidOp).
+std::string CalcularResultado(const TEstadoCalculo& estado, TModoDatos modo,
                               const TFormatSettings& settings);

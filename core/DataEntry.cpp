@@ -19,34 +19,34 @@ TNombresCampos NombresCampos(const TModo& modo)
 
 }  // namespace
 
-TRespuesta TEntradaDatos::Iniciar(TModoDatos modo, const TFormatSettings& settings)
+TRespuesta TEntradaDatos::Iniciar(const TFormatSettings& settings)
 {
+    modo_ = mdLongitudSeccion;
     material_ = 0;  // copper, the material box's first entry
     estado_.Resistividad = TablaMateriales[material_].Resistividad;
     // The material labels are written as a pick writes them, with the
     // user's separators; the window's own title is what a reader says first.
     TRespuesta respuesta = MostrarMaterial(settings);
-    respuesta.Formula = Modo(modo).Formula;
-    respuesta.NombresCampos = NombresCampos(Modo(modo));
+    respuesta.Modo = modo_;
+    respuesta.Formula = ::Modo(modo_).Formula;
+    respuesta.NombresCampos = NombresCampos(::Modo(modo_));
     respuesta.Anuncio.clear();
     return respuesta;
 }
 
-TRespuesta TEntradaDatos::Tecla(TCampo campo, char key, std::string_view texto, TModoDatos modo,
-                                const TFormatSettings& settings)
+TRespuesta TEntradaDatos::Tecla(TCampo campo, char key, std::string_view texto, const TFormatSettings& settings)
 {
     TRespuesta respuesta;
     if (key == Escape)
         respuesta.Cerrar = true;
     else if (key == Enter)
-        respuesta = Aceptar(campo, texto, modo, settings);
+        respuesta = Aceptar(campo, texto, settings);
     return respuesta;
 }
 
-TRespuesta TEntradaDatos::Aceptar(TCampo campo, std::string_view texto, TModoDatos modo,
-                                  const TFormatSettings& settings)
+TRespuesta TEntradaDatos::Aceptar(TCampo campo, std::string_view texto, const TFormatSettings& settings)
 {
-    const TModo& m = Modo(modo);
+    const TModo& m = ::Modo(modo_);
     const bool primero = campo == caEdit1;
     double& dato = primero ? estado_.Dato1 : estado_.Dato2;
     std::string& eco = ecos_[primero ? 0 : 1];
@@ -75,12 +75,13 @@ TRespuesta TEntradaDatos::Aceptar(TCampo campo, std::string_view texto, TModoDat
     // progress and the focus stay as they were.
     std::string resultado;
     try {
-        resultado = CalcularResultado(estado_, modo, settings);
+        resultado = CalcularResultado(estado_, modo_, settings);
     } catch (...) {
         respuesta.Fallo = std::current_exception();
         return respuesta;
     }
     respuesta.Anuncio = std::string(TextosMagnitud(m.Calculada).Nombre) + ": " + resultado;
+    resultado_ = resultado;
     respuesta.Resultado = std::move(resultado);
     respuesta.Progreso = ProgresoResultado;
     respuesta.Foco = foNuevosDatos;
@@ -89,6 +90,8 @@ TRespuesta TEntradaDatos::Aceptar(TCampo campo, std::string_view texto, TModoDat
 
 TRespuesta TEntradaDatos::Vaciar()
 {
+    ecos_ = {};
+    resultado_.clear();
     TRespuesta respuesta;
     respuesta.Texto1 = std::string();
     respuesta.Texto2 = std::string();
@@ -100,8 +103,8 @@ TRespuesta TEntradaDatos::Vaciar()
 
 TRespuesta TEntradaDatos::ElegirModo(TModoDatos modo)
 {
-    const TModo& m = Modo(modo);
-    ecos_ = {};
+    const TModo& m = ::Modo(modo);  // throws for a value that is no mode
+    modo_ = modo;
     TRespuesta respuesta = Vaciar();
     respuesta.Etiquetas = TEtiquetas{TextosMagnitud(m.Dato1).Etiqueta, TextosMagnitud(m.Dato2).Etiqueta,
                                      TextosMagnitud(m.Calculada).Etiqueta};
@@ -113,7 +116,6 @@ TRespuesta TEntradaDatos::ElegirModo(TModoDatos modo)
 
 TRespuesta TEntradaDatos::NuevosDatos()
 {
-    ecos_ = {};
     return Vaciar();
 }
 
@@ -134,6 +136,7 @@ TRespuesta TEntradaDatos::MostrarMaterial(const TFormatSettings& settings) const
     TRespuesta respuesta;
     respuesta.Resistividad = TextoGeneral(estado_.Resistividad, settings);
     respuesta.Conductividad = TextoMagnitud(Conductividad(estado_.Resistividad), settings);
+    respuesta.Material = material_;
     respuesta.Foco = foEdit1;
     respuesta.Anuncio = std::string(TablaMateriales[material_].Nombre) + ": resistividad "
         + *respuesta.Resistividad + ", conductividad " + *respuesta.Conductividad;

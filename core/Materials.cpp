@@ -29,14 +29,6 @@ std::optional<std::size_t> FilaMaterial(std::string_view text)
     return std::nullopt;
 }
 
-bool SeleccionarMaterial(std::string_view text, double& resistividad)
-{
-    const std::optional<std::size_t> fila = FilaMaterial(text);
-    if (fila)
-        resistividad = TablaMateriales[*fila].Resistividad;
-    return fila.has_value();
-}
-
 double Conductividad(double resistividad)
 {
     return MulDivExtended(1, 1, resistividad);

@@ -16,10 +16,6 @@ extern const std::span<const TMaterial> TablaMateriales;
 // The row whose name equals text exactly, if any.
 std::optional<std::size_t> FilaMaterial(std::string_view text);
 
-// Sets resistividad to the row whose name equals text exactly; leaves it
-// unchanged when none does. Returns whether a row matched.
-bool SeleccionarMaterial(std::string_view text, double& resistividad);
-
 // 1/ρ rounded once to double, with the same checked arithmetic as the
 // formulas: a resistivity of 0 throws EZeroDivide rather than giving infinity.
 double Conductividad(double resistividad);

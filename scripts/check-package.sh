@@ -3,7 +3,7 @@
 # (scripts/package.sh), checks its content, has lintian judge it as Debian's
 # maintainers do, then installs it and runs the installed program's smoke
 # test before removing it again.
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 ensure_packages lintian man-db

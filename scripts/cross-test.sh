@@ -4,7 +4,7 @@
 # that results which depend on the machine's floating point show up here.
 # Usage: scripts/cross-test.sh arm64|armhf|i386
 # The last lines are CTest's summary; the exit status is non-zero on failure.
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/ctest.sh

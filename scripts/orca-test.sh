@@ -3,9 +3,10 @@
 # server and desktop session, and checks what Orca speaks while a
 # calculation is done from the keyboard alone. Installs what it needs and
 # builds the program in the quick path's build folder.
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/build.sh
 scripts/deps.sh
 ensure_packages orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng \
   at-spi2-core dbus openbox locales libglib2.0-bin gsettings-desktop-schemas \
@@ -17,7 +18,7 @@ ensure_locales es_ES.UTF-8
 # The quick path's build folder (first argument, build-tests by default),
 # configured as the quick path does when it is missing.
 build=${1:-build-tests}
-[ -f "$build/CMakeCache.txt" ] || cmake --preset tests --log-level=WARNING >/dev/null
+configure_tests_build "$build"
 cmake --build "$build" --target ferquil -- --quiet
 
 timeout --kill-after=30 600 python3 tests/orca/orca_session.py "$build/app/ferquil"

@@ -4,7 +4,7 @@
 # dpkg-buildflags. With --install it then installs the package, through
 # sudo when not root.
 #   scripts/package.sh [--install]
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 
 install=false
@@ -17,8 +17,12 @@ esac
 scripts/deps.sh
 # Stack protector, _FORTIFY_SOURCE, full RELRO with bind-now, PIE; the
 # preset passes CPPFLAGS, CXXFLAGS and LDFLAGS on to CMake.
+# A dpkg-buildflags that fails must stop the build here: an eval of its
+# empty output would go on and build the package unhardened.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-eval "$(dpkg-buildflags --export=sh)"
+flags=$(dpkg-buildflags --export=sh)
+[[ $flags == *'export LDFLAGS='* ]] || { echo "dpkg-buildflags gave no LDFLAGS: $flags" >&2; exit 1; }
+eval "$flags"
 cmake --preset package --log-level=WARNING >/dev/null
 cmake --build --preset package -- --quiet
 rm -f build-package/ferquil_*.deb

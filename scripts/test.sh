@@ -6,7 +6,7 @@
 #                            but the Valgrind run
 #   scripts/test.sh --full   the quick path, then the slower gates below
 # Ends with how many stages passed; exits non-zero if any failed.
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/ctest.sh
 
@@ -49,11 +49,13 @@ stage() {
     printf '=== %s: FAILED after %d s\n' "$heading" $((SECONDS - start))
   fi
 }
+# Ends the script with the stages' account.
 finish() {
   echo
   for heading in "${failed[@]}"; do echo "failed: $heading"; done
   echo "stages: $passed passed, ${#failed[@]} failed"
-  [ ${#failed[@]} -eq 0 ]
+  [ ${#failed[@]} -eq 0 ] && exit 0
+  exit 1
 }
 
 # Nothing after a failed build can pass: stop there.

@@ -8,22 +8,14 @@
 # (FERQUIL_DEBIAN_MIRROR overrides it) and kept in build-trixie/root, so a
 # local rerun only copies the source again and rebuilds what changed.
 # Must run as root: debootstrap, chroot and mount need it.
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 ensure_packages debootstrap
 
 suite=trixie
 root=$PWD/build-trixie/root
-
-# The Debian archive of apt's own sources: the one serving the plain release
-# suite (not -updates or -security).
-debian_mirror() {
-  apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' \
-    | awk '$1 ~ /\/debian\/?$/ && $2 !~ /-/ { print $1; exit }'
-}
-mirror=${FERQUIL_DEBIAN_MIRROR:-$(debian_mirror)}
-[ -n "$mirror" ] || { echo "no Debian archive in apt's sources" >&2; exit 1; }
+mirror=${FERQUIL_DEBIAN_MIRROR:-$(debian_archive)}
 
 # What the quick path's tests need: deps.sh's list without the fuzzing
 # compiler and runtime, Valgrind, the package tools and the benchmarks.

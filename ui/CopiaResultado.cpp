@@ -1,5 +1,7 @@
 #include "ui/CopiaResultado.h"
 
+#include "core/DataEntry.h"
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -9,8 +11,8 @@
 #include <QMenu>
 #include <QShortcut>
 
-TCopiaResultado::TCopiaResultado(QWidget* ventana, QLabel* resultado)
-    : QObject(ventana), resultado_(resultado), textoInicial_(resultado->text())
+TCopiaResultado::TCopiaResultado(QWidget* ventana, QLabel* resultado, const TEntradaDatos& entrada)
+    : QObject(ventana), resultado_(resultado), entrada_(entrada)
 {
     auto* atajo = new QShortcut(QKeySequence::Copy, ventana);
     atajo->setContext(Qt::WindowShortcut);
@@ -36,7 +38,7 @@ bool TCopiaResultado::eventFilter(QObject* watched, QEvent* event)
         const auto* campo = qobject_cast<const QLineEdit*>(watched);
         if (const auto* lista = qobject_cast<const QComboBox*>(watched))
             campo = lista->lineEdit();
-        if (campo && tecla->matches(QKeySequence::Copy) && !campo->hasSelectedText() && HayResultado()) {
+        if (campo && tecla->matches(QKeySequence::Copy) && !campo->hasSelectedText() && entrada_.HayResultado()) {
             event->ignore();
             return true;
         }
@@ -44,16 +46,10 @@ bool TCopiaResultado::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool TCopiaResultado::HayResultado() const
-{
-    const QString texto = resultado_->text();
-    return !texto.isEmpty() && texto != textoInicial_;
-}
-
 void TCopiaResultado::Copiar()
 {
-    if (HayResultado())
-        QGuiApplication::clipboard()->setText(resultado_->text());
+    if (entrada_.HayResultado())
+        QGuiApplication::clipboard()->setText(QString::fromStdString(entrada_.Resultado()));
 }
 
 void TCopiaResultado::MostrarMenu(const QPoint& posicion)
@@ -64,6 +60,6 @@ void TCopiaResultado::MostrarMenu(const QPoint& posicion)
         copiar_ = menu_->addAction(QStringLiteral("Copiar"));
         connect(copiar_, &QAction::triggered, this, &TCopiaResultado::Copiar);
     }
-    copiar_->setEnabled(HayResultado());
+    copiar_->setEnabled(entrada_.HayResultado());
     menu_->popup(resultado_->mapToGlobal(posicion));
 }

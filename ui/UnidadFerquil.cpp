@@ -13,10 +13,11 @@
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QTimer>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -66,7 +67,7 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
     modos_->addButton(RadioButton1, mdLongitudSeccion);
     modos_->addButton(RadioButton2, mdResistenciaSeccion);
     modos_->addButton(RadioButton3, mdLongitudResistencia);
-    // The substituted face is wider than the one the window was drawn with:
+    // The installed look-alike is wider than the face the window was drawn in:
     // a mode caption widens rather than lose its last letters.
     for (QAbstractButton* boton : modos_->buttons())
         boton->resize(std::max(boton->width(), boton->sizeHint().width()), boton->height());
@@ -81,7 +82,7 @@ TFormLeyOhm::TFormLeyOhm(QWidget* parent) : QWidget(parent)
     ColocarFocoRadios();
 
     bindEvents();
-    new TCopiaResultado(this, LabelResultado);  // a child: the window owns it
+    new TCopiaResultado(this, LabelResultado, entrada_);  // a child: the window owns it
     // Not guarded: a failure here is a failure to create the window, which
     // the program entry reports.
     FormCreate();
@@ -96,16 +97,11 @@ void TFormLeyOhm::bindEvents()
     connect(RadioButton3, &QRadioButton::toggled, this, Guarded(this, &TFormLeyOhm::RadioButton3Click));
     connect(BNuevosDatos, &QPushButton::clicked, this, Guarded(this, &TFormLeyOhm::BNuevosDatosClick));
     connect(BSalir, &QPushButton::clicked, this, Guarded(this, &TFormLeyOhm::BSalirClick));
-    connect(ComboBox1, &QComboBox::editTextChanged, this, [this] {
-        textoMaterialCambiado_ = true;
-        QTimer::singleShot(0, this, [this] { textoMaterialCambiado_ = false; });
-        RunGuarded([this] { ComboBox1Change(); });
-    });
-    // Picking the entry already shown changes no text, yet it is a choice too.
-    connect(ComboBox1, &QComboBox::activated, this, [this] {
-        if (!textoMaterialCambiado_)
-            RunGuarded([this] { ComboBox1Change(); });
-    });
+    // The material box changes by the user's edits of its text and by picks
+    // from its list, the entry already shown included; a pick sets the
+    // text itself, so it is no edit.
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, Guarded(this, &TFormLeyOhm::ComboBox1Change));
+    connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &TFormLeyOhm::ComboBox1Change));
     connect(Image1, &TPicture::clicked, this, Guarded(this, &TFormLeyOhm::Image1Click));
     connect(Image1, &TPicture::mouseMove, this, Guarded(this, &TFormLeyOhm::Image1MouseMove));
     connect(Shape2, &TShape::mouseMove, this, Guarded(this, &TFormLeyOhm::Shape2MouseMove));
@@ -156,11 +152,6 @@ void TFormLeyOhm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-TModoDatos TFormLeyOhm::ModoActual() const
-{
-    return static_cast<TModoDatos>(modos_->checkedId());
-}
-
 void TFormLeyOhm::ColocarFocoRadios()
 {
     for (QAbstractButton* boton : modos_->buttons())
@@ -169,6 +160,13 @@ void TFormLeyOhm::ColocarFocoRadios()
 
 void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
 {
+    if (respuesta.Modo) {
+        // Shows the mode without choosing it again.
+        QAbstractButton* boton = modos_->button(*respuesta.Modo);
+        const QSignalBlocker callado(boton);
+        boton->setChecked(true);
+        ColocarFocoRadios();
+    }
     if (respuesta.Etiquetas) {
         SetLabelText(Label1, Texto(respuesta.Etiquetas->Etiqueta1));
         SetLabelText(Label2, Texto(respuesta.Etiquetas->Etiqueta2));
@@ -207,6 +205,16 @@ void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
         SetLabelText(LabelResistividad, Texto(*respuesta.Resistividad));
     if (respuesta.Conductividad)
         SetLabelText(LabelConductividad, Texto(*respuesta.Conductividad));
+    if (respuesta.Material) {
+        // A text typed or pasted that names a material makes its entry the
+        // list's current one; the box would otherwise do so itself when it
+        // loses the focus, and report that as one more pick.
+        const int fila = static_cast<int>(*respuesta.Material);
+        if (ComboBox1->currentIndex() != fila && ComboBox1->currentText() == ComboBox1->itemText(fila)) {
+            const QSignalBlocker callado(ComboBox1);
+            ComboBox1->setCurrentIndex(fila);
+        }
+    }
     if (respuesta.Cerrar)
         close();
     if (respuesta.Fallo)
@@ -235,17 +243,17 @@ void TFormLeyOhm::MoverFoco(TFoco destino, const QString& anuncio)
 
 void TFormLeyOhm::FormCreate()
 {
-    Aplicar(entrada_.Iniciar(ModoActual(), Ajustes()));
+    Aplicar(entrada_.Iniciar(Ajustes()));
 }
 
 void TFormLeyOhm::Edit1KeyPress(char Key)
 {
-    Aplicar(entrada_.Tecla(caEdit1, Key, Bytes(Edit1->text()), ModoActual(), Ajustes()));
+    Aplicar(entrada_.Tecla(caEdit1, Key, Bytes(Edit1->text()), Ajustes()));
 }
 
 void TFormLeyOhm::Edit2KeyPress(char Key)
 {
-    Aplicar(entrada_.Tecla(caEdit2, Key, Bytes(Edit2->text()), ModoActual(), Ajustes()));
+    Aplicar(entrada_.Tecla(caEdit2, Key, Bytes(Edit2->text()), Ajustes()));
 }
 
 void TFormLeyOhm::ElegirModo(QAbstractButton* boton)

@@ -21,7 +21,8 @@ class TFormLeyOhm : public QWidget, public Ui::TFormLeyOhm {
 public:
     explicit TFormLeyOhm(QWidget* parent = nullptr);
 
-    TModoDatos ModoActual() const;
+    TModoDatos ModoActual() const { return entrada_.Modo(); }
+    const TEntradaDatos& Entrada() const { return entrada_; }
     const TEstadoCalculo& Estado() const { return entrada_.Estado(); }
 
     void FormCreate();
@@ -53,9 +54,6 @@ private:
     // The three mode buttons, each with its mode as id.
     QButtonGroup* modos_ = nullptr;
     TEntradaDatos entrada_;
-    // A pick from the list whose text is already shown changes no text;
-    // this tells such a pick apart from one that did.
-    bool textoMaterialCambiado_ = false;
 };
 
 extern TFormLeyOhm* FormLeyOhm;

@@ -9,7 +9,7 @@
 # Without arguments, builds and counts the program and the minimal window of
 # the start-up benchmark's tree (as startup.sh builds it); with programs,
 # counts those, using first_frame from that tree.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
 cd "$(dirname "$0")/../.."
 source bench/startup/common.sh
 

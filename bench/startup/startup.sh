@@ -14,7 +14,7 @@
 # to compare two builds of the program directly, for example the hardened
 # build-package/app/ferquil against build-startup's:
 #   bench/startup/startup.sh 21 build-package/app/ferquil build-startup/app/ferquil
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
 cd "$(dirname "$0")/../.."
 rounds=${1:-15}
 source bench/startup/common.sh

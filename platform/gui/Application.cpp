@@ -1,9 +1,9 @@
 #include "platform/gui/Application.h"
 
+#include "platform/gui/DesignFamilies.h"
 #include "platform/gui/DesignFonts.h"
 #include "platform/gui/Picture.h"
 #include "platform/gui/StartupWork.h"
-#include "platform/gui/StylePictures.h"
 #include "platform/gui/UserLocale.h"
 
 #include <QEvent>
@@ -52,12 +52,16 @@ TApplication::TApplication(int& argc, char** argv, TStartupWork* startupWork) : 
     Application = this;
     if (startupWork)
         startupWork->Wait();
-    SubstituteDesignFonts();
+    // The windows' places and sizes are fixed to the pixel, so a desktop's
+    // style (Plasma's, GTK's, QT_STYLE_OVERRIDE) must not draw their
+    // controls; its palette still colours them. A Qt built without Fusion
+    // keeps the platform's style.
+    setStyle(QStringLiteral("Fusion"));
+    UseThePlatformsDesignFamilies();
     UseDesignFaceForApplication();
     title_ = TitleFromProgramPath(applicationFilePath().isEmpty() ? QString::fromLocal8Bit(argv[0])
                                                                    : applicationFilePath());
     setWindowIcon(PictureIcon(QStringLiteral(":/pictures/computer.png")));
-    CacheStylePictures();
     readFormatSettings();
 }
 

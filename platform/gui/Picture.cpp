@@ -1,15 +1,11 @@
 #include "platform/gui/Picture.h"
 
-#include "platform/gui/PngDecoder.h"
-
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QResource>
 
 #include <cmath>
 
@@ -33,48 +29,13 @@ QString VariantFor(const QString& path, qreal ratio, int& scale)
     return path;
 }
 
-QHash<QString, QImage>& KeptPictures()
-{
-    static QHash<QString, QImage> kept;
-    return kept;
-}
-
 } // namespace
-
-void KeepDecodedPictures(QHash<QString, QImage> pictures)
-{
-    KeptPictures().insert(pictures);
-}
 
 QImage ReadPicture(const QString& path)
 {
-    const QImage kept = KeptPictures().take(path);
-    return kept.isNull() ? DecodePictureFile(path) : kept;
-}
-
-QImage DecodePictureFile(const QString& path)
-{
-    // A picture stored in the program's resources uncompressed is decoded
-    // where it lies; anything else is read into memory first.
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return DecodePng(QByteArrayView(resource.data(), resource.size()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return DecodePng(file.readAll());
-}
-
-QStringList PlainPictures(const QString& folder)
-{
-    QStringList pictures;
-    const QDir dir(folder);
-    // Matched by hand: a name filter would compile a regular expression,
-    // which maps the PCRE library's code for this alone.
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-        if (name.endsWith(QLatin1String(".png")) && !name.contains(QLatin1Char('@')))
-            pictures << dir.filePath(name);
-    return pictures;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QIcon PictureIcon(const QString& path)
@@ -113,8 +74,6 @@ const QPixmap& TPicture::pixmap() const
         decodedRatio_ = ratio;
         int scale = 1;
         const QString file = ratio > 1 ? VariantFor(source_, ratio, scale) : source_;
-        if (file != source_)
-            KeptPictures().remove(source_);  // decoded for a plain screen, unused here
         pixmap_ = QPixmap::fromImage(ReadPicture(file));
         // Drawn at the size of the plain file, whatever the variant.
         pixmap_.setDevicePixelRatio(scale);

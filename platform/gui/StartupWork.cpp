@@ -1,21 +1,15 @@
 #include "platform/gui/StartupWork.h"
 
-#include "platform/gui/FontConfiguration.h"
-#include "platform/gui/Picture.h"
+#include <fontconfig/fontconfig.h>
 
 #include <system_error>
-#include <utility>
 
-TStartupWork::TStartupWork(QStringList pictures) : paths_(std::move(pictures))
+TStartupWork::TStartupWork()
 {
     try {
-        thread_ = std::thread([this] {
-            LoadFontConfiguration();
-            for (const QString& path : std::as_const(paths_))
-                decoded_.insert(path, DecodePictureFile(path));
-        });
+        thread_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
-        // No thread to spare: each is done when first needed.
+        // No thread to spare: Qt reads the configuration when first needed.
     }
 }
 
@@ -26,9 +20,6 @@ TStartupWork::~TStartupWork()
 
 void TStartupWork::Wait()
 {
-    if (!thread_.joinable())
-        return;
-    thread_.join();
-    KeepDecodedPictures(std::move(decoded_));
-    decoded_.clear();
+    if (thread_.joinable())
+        thread_.join();
 }

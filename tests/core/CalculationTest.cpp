@@ -27,22 +27,16 @@ struct CalcCase {
 
 class CalcularResultadoTest : public testing::TestWithParam<CalcCase> {};
 
-TEST_P(CalcularResultadoTest, StoresAndReturnsTheResult)
+TEST_P(CalcularResultadoTest, ComputesAndWritesTheResult)
 {
     const CalcCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(Modo(c.Modo).Calcular(c.Dato1, c.Dato2, c.Resistividad), c.Resultado);
     for (const auto& [settings, expected] : {std::pair{kComma, c.Comma}, {kPoint, c.Point}}) {
         TEstadoCalculo estado;
         estado.Dato1 = c.Dato1;
         estado.Dato2 = c.Dato2;
         estado.Resistividad = c.Resistividad;
-        const std::string texto = CalcularResultado(estado, c.Modo, settings);
-        EXPECT_EQ(texto, expected);
-        EXPECT_DOUBLE_EQ(estado.Resultado, c.Resultado);
-        EXPECT_EQ(estado.TextoResultado + std::string(TextosMagnitud(Modo(c.Modo).Calculada).Unidad),
-                  texto);
-        EXPECT_EQ(estado.Dato1, c.Dato1);
-        EXPECT_EQ(estado.Dato2, c.Dato2);
-        EXPECT_EQ(estado.Resistividad, c.Resistividad);
+        EXPECT_EQ(CalcularResultado(estado, c.Modo, settings), expected);
     }
 }
 
@@ -96,13 +90,11 @@ struct FailCase {
 
 class CalcularResultadoFailureTest : public testing::TestWithParam<FailCase> {};
 
-TEST_P(CalcularResultadoFailureTest, ThrowsAndKeepsThePreviousResult)
+TEST_P(CalcularResultadoFailureTest, ThrowsTheArithmeticFailure)
 {
     const FailCase& c = GetParam();
     TEstadoCalculo estado;
     estado.Resistividad = kCopper;
-    estado.Resultado = 0.5;
-    estado.TextoResultado = "0,50";
     estado.Dato1 = c.Dato1;
     estado.Dato2 = c.Dato2;
     std::string message;
@@ -124,8 +116,6 @@ TEST_P(CalcularResultadoFailureTest, ThrowsAndKeepsThePreviousResult)
         EXPECT_TRUE(invalid);
         EXPECT_EQ(message, "Invalid floating point operation");
     }
-    EXPECT_EQ(estado.Resultado, 0.5);
-    EXPECT_EQ(estado.TextoResultado, "0,50");
 }
 
 const FailCase kFailCases[] = {
@@ -145,9 +135,7 @@ TEST(EstadoCalculo, StartsEmpty)
     const TEstadoCalculo estado;
     EXPECT_EQ(estado.Dato1, 0);
     EXPECT_EQ(estado.Dato2, 0);
-    EXPECT_EQ(estado.Resultado, 0);
     EXPECT_EQ(estado.Resistividad, 0);
-    EXPECT_TRUE(estado.TextoResultado.empty());
 }
 
 // What the windows show for a mode, spelled out as the user reads it.

@@ -48,7 +48,9 @@ struct Vista {
     std::string Error{};  // the error box of the last action
     double Dato1 = 0;
     double Dato2 = 0;
-    std::string TextoResultado{};
+    // What the entry holds as the result on show, and its mode.
+    std::string ResultadoEntrada{};
+    TModoDatos Modo = mdLongitudSeccion;
     bool operator==(const Vista&) const = default;
 };
 
@@ -59,7 +61,8 @@ std::ostream& operator<<(std::ostream& os, const Vista& v)
               << v.Etiquetas << "\", names \"" << v.Nombres << "\", formula " << v.Formula
               << ", material \"" << v.Resistividad << "\" \"" << v.Conductividad << "\", closed "
               << v.Cerrada << ", said \"" << v.Anuncio << "\", error \"" << v.Error << "\", Dato1 "
-              << v.Dato1 << ", Dato2 " << v.Dato2 << ", TextoResultado \"" << v.TextoResultado << "\"";
+              << v.Dato1 << ", Dato2 " << v.Dato2 << ", entry's result \"" << v.ResultadoEntrada
+              << "\", mode " << v.Modo;
 }
 
 // One thing the user does.
@@ -95,7 +98,7 @@ public:
         vista_.Nombres.clear();
         vista_.Formula = 0;
         vista_.Foco = foSinCambio;
-        Aplicar(entrada_.Iniciar(modo_, ajustes_));
+        Aplicar(entrada_.Iniciar(ajustes_));
     }
 
     void Hacer(const Accion& accion)
@@ -118,8 +121,7 @@ public:
             Tecla(accion.Campo, 27);
             break;
         case Accion::Modo:
-            modo_ = accion.ModoElegido;
-            Aplicar(entrada_.ElegirModo(modo_));
+            Aplicar(entrada_.ElegirModo(accion.ModoElegido));
             break;
         case Accion::Nuevos:
             Aplicar(entrada_.NuevosDatos());
@@ -138,7 +140,8 @@ public:
         Vista v = vista_;
         v.Dato1 = entrada_.Estado().Dato1;
         v.Dato2 = entrada_.Estado().Dato2;
-        v.TextoResultado = entrada_.Estado().TextoResultado;
+        v.ResultadoEntrada = entrada_.Resultado();
+        v.Modo = entrada_.Modo();
         return v;
     }
 
@@ -149,7 +152,7 @@ private:
     // printable key afterwards.
     void Tecla(TCampo campo, char key)
     {
-        Aplicar(entrada_.Tecla(campo, key, Campo(campo), modo_, ajustes_));
+        Aplicar(entrada_.Tecla(campo, key, Campo(campo), ajustes_));
         if (static_cast<unsigned char>(key) >= ' ')
             Campo(campo) += key;
     }
@@ -193,7 +196,6 @@ private:
 
     TEntradaDatos entrada_;
     TFormatSettings ajustes_;
-    TModoDatos modo_ = mdLongitudSeccion;
     Vista vista_;
 };
 
@@ -233,8 +235,7 @@ std::vector<Accion> TrasTipico(std::vector<Accion> mas)
 Vista Tipica()
 {
     return {.Edit1 = "25 m", .Edit2 = "1,5 mm2", .Resultado = "0,30 Ohms", .Barra = "100%", .Progreso = 2,
-            .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,30 Ohms", .Dato1 = 25, .Dato2 = 1.5,
-            .TextoResultado = "0,30"};
+            .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0,30 Ohms"};
 }
 
 std::vector<Caso> Flujo()
@@ -250,23 +251,21 @@ std::vector<Caso> Flujo()
         {"TypicalCalculationUnderPoint", kPoint, kTipico,
          {.Edit1 = "25 m", .Edit2 = "1.5 mm2", .Resultado = "0.30 Ohms", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Resistividad = "0.01786", .Conductividad = "55.99",
-          .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .TextoResultado = "0.30"}},
+          .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0.30 Ohms"}},
         {"NewDataClearsTheFields", kComma, TrasTipico({NuevosDatos()}),
-         {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Dato1 = 25, .Dato2 = 1.5,
-          .TextoResultado = "0,30"}},
+         {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Dato1 = 25, .Dato2 = 1.5}},
         {"CommaEndsTheTypedNumber", kComma, {Entra(caEdit1, "2,5")},
          {.Edit1 = "2 m", .Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Dato1 = 2}},
         {"EnterAgainInTheFirstFieldWithAResultOnShow", kComma, TrasTipico({IntroOtraVez(caEdit1)}),
          {.Edit1 = "25 m", .Edit2 = "1,5 mm2", .Resultado = "0,30 Ohms", .Barra = "50%", .Progreso = 1,
-          .Foco = foEdit2, .Dato1 = 25, .Dato2 = 1.5, .TextoResultado = "0,30"}},
+          .Foco = foEdit2, .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0,30 Ohms"}},
         {"SecondValueFirstComputesWithZero", kComma, {Entra(caEdit2, "4")},
          {.Edit2 = "4 mm2", .Resultado = "0,00E+00 Ohms", .Barra = "100%", .Progreso = 2,
-          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,00E+00 Ohms", .Dato2 = 4,
-          .TextoResultado = "0,00E+00"}},
+          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,00E+00 Ohms", .Dato2 = 4, .ResultadoEntrada = "0,00E+00 Ohms"}},
         {"RejectedFirstValueKeepsTheEarlierOne", kComma,
          {Entra(caEdit1, "10"), Entra(caEdit1, "-4"), Entra(caEdit2, "2")},
          {.Edit2 = "2 mm2", .Resultado = "0,09 Ohms", .Barra = "100%", .Progreso = 2, .Foco = foNuevosDatos,
-          .Anuncio = "Resistencia: 0,09 Ohms", .Dato1 = 10, .Dato2 = 2, .TextoResultado = "0,09"}},
+          .Anuncio = "Resistencia: 0,09 Ohms", .Dato1 = 10, .Dato2 = 2, .ResultadoEntrada = "0,09 Ohms"}},
         {"EscapeInTheFirstFieldCloses", kComma, {Teclea(caEdit1, "12"), Escape(caEdit1)},
          {.Edit1 = "12", .Cerrada = true}},
         {"EscapeInTheSecondFieldCloses", kComma, {Teclea(caEdit2, "3"), Escape(caEdit2)},
@@ -290,7 +289,7 @@ std::vector<Caso> Ecos()
         {"EchoOfTheSecondValueUnderPoint", kPoint, TrasTipico({IntroOtraVez(caEdit2)}),
          {.Edit1 = "25 m", .Edit2 = "1.5 mm2", .Resultado = "0.30 Ohms", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Resistividad = "0.01786", .Conductividad = "55.99",
-          .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .TextoResultado = "0.30"}},
+          .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0.30 Ohms"}},
         {"EchoKeepsEveryBitUnderComma", kComma, {Entra(caEdit1, largo), IntroOtraVez(caEdit1)},
          {.Edit1 = "0,123456789012346 m", .Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Dato1 = valorLargo}},
         {"EchoKeepsEveryBitUnderPoint", kPoint, {Entra(caEdit1, largo), IntroOtraVez(caEdit1)},
@@ -300,17 +299,14 @@ std::vector<Caso> Ecos()
                                                       IntroOtraVez(caEdit1), IntroOtraVez(caEdit2)},
          {.Edit1 = "0.123456789012346 m", .Edit2 = "1E-7 mm2", .Resultado = "22,049.40 Ohms", .Barra = "100%",
           .Progreso = 2, .Foco = foNuevosDatos, .Resistividad = "0.01786", .Conductividad = "55.99",
-          .Anuncio = "Resistencia: 22,049.40 Ohms", .Dato1 = valorLargo, .Dato2 = 1e-7,
-          .TextoResultado = "22,049.40"}},
+          .Anuncio = "Resistencia: 22,049.40 Ohms", .Dato1 = valorLargo, .Dato2 = 1e-7, .ResultadoEntrada = "22,049.40 Ohms"}},
         // The echo written under "," is written afresh under the new separators.
         {"EchoAfterTheSeparatorsChanged", kComma, TrasTipico({Separadores(kPoint), IntroOtraVez(caEdit2)}),
          {.Edit1 = "25 m", .Edit2 = "1.5 mm2", .Resultado = "0.30 Ohms", .Barra = "100%", .Progreso = 2,
-          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5,
-          .TextoResultado = "0.30"}},
+          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0.30 Ohms"}},
         {"EditedEchoIsReadAsTyped", kComma, TrasTipico({Entra(caEdit2, "1,5 mm")}),
          {.Edit1 = "25 m", .Edit2 = "1 mm2", .Resultado = "0,45 Ohms", .Barra = "100%", .Progreso = 2,
-          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,45 Ohms", .Dato1 = 25, .Dato2 = 1,
-          .TextoResultado = "0,45"}},
+          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,45 Ohms", .Dato1 = 25, .Dato2 = 1, .ResultadoEntrada = "0,45 Ohms"}},
         // The same text typed after the field was emptied is no echo any more.
         {"EchoTypedAfterARefusalIsReadAsTyped", kComma,
          {Entra(caEdit1, largo), Entra(caEdit1, "abc"), Entra(caEdit1, "0,123456789012346 m")},
@@ -326,7 +322,7 @@ std::vector<Caso> Ecos()
         {"EchoIsForgottenOnAModeChange", kComma,
          {Entra(caEdit1, largo), Elige(mdLongitudResistencia), Entra(caEdit1, "0,123456789012346 m")},
          {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Etiquetas = kEtiquetasLR,
-          .Nombres = kNombresLR, .Formula = 3, .Anuncio = "Valor no v\xC3\xA1lido", .Dato1 = valorLargo}},
+          .Nombres = kNombresLR, .Formula = 3, .Anuncio = "Valor no v\xC3\xA1lido", .Dato1 = valorLargo, .Modo = mdLongitudResistencia}},
     };
 }
 
@@ -356,10 +352,10 @@ std::vector<Caso> Modos()
         {"ChooseResistenciaSeccion", kComma, TrasTipico({Elige(mdResistenciaSeccion)}),
          {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Etiquetas = kEtiquetasRS,
           .Nombres = kNombresRS, .Formula = 2, .Anuncio = "Resistencia y Secci\xC3\xB3n", .Dato1 = 25,
-          .Dato2 = 1.5, .TextoResultado = "0,30"}},
+          .Dato2 = 1.5, .Modo = mdResistenciaSeccion}},
         {"ChooseLongitudResistencia", kComma, {Elige(mdLongitudResistencia)},
          {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Etiquetas = kEtiquetasLR,
-          .Nombres = kNombresLR, .Formula = 3, .Anuncio = "Longitud y Resistencia"}},
+          .Nombres = kNombresLR, .Formula = 3, .Anuncio = "Longitud y Resistencia", .Modo = mdLongitudResistencia}},
         // The labels of the mode lack the full stop of the design text.
         {"BackToLongitudSeccion", kComma, {Elige(mdResistenciaSeccion), Elige(mdLongitudSeccion)},
          {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Etiquetas = kEtiquetasLS,
@@ -367,17 +363,17 @@ std::vector<Caso> Modos()
         {"SecondValueFirstInResistenciaSeccion", kComma, {Elige(mdResistenciaSeccion), Entra(caEdit2, "4")},
          {.Edit1 = "", .Edit2 = "4 mm2", .Resultado = "0,00E+00 m", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Etiquetas = kEtiquetasRS, .Nombres = kNombresRS, .Formula = 2,
-          .Anuncio = "Longitud: 0,00E+00 m", .Dato2 = 4, .TextoResultado = "0,00E+00"}},
+          .Anuncio = "Longitud: 0,00E+00 m", .Dato2 = 4, .ResultadoEntrada = "0,00E+00 m", .Modo = mdResistenciaSeccion}},
         {"SecondValueFirstInLongitudResistencia", kComma, {Elige(mdLongitudResistencia), Entra(caEdit2, "4")},
          {.Edit1 = "", .Edit2 = "4 Ohms", .Resultado = "0,00E+00 mm2", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Etiquetas = kEtiquetasLR, .Nombres = kNombresLR, .Formula = 3,
-          .Anuncio = "Secci\xC3\xB3n: 0,00E+00 mm2", .Dato2 = 4, .TextoResultado = "0,00E+00"}},
+          .Anuncio = "Secci\xC3\xB3n: 0,00E+00 mm2", .Dato2 = 4, .ResultadoEntrada = "0,00E+00 mm2", .Modo = mdLongitudResistencia}},
         // Neither new data nor a mode change forgets the accepted values.
         {"ModeChangeAndNewDataKeepTheAcceptedValues", kComma,
          TrasTipico({NuevosDatos(), Entra(caEdit2, "1.5"), Elige(mdLongitudResistencia), Entra(caEdit2, "2")}),
          {.Edit1 = "", .Edit2 = "2 Ohms", .Resultado = "0,22 mm2", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Etiquetas = kEtiquetasLR, .Nombres = kNombresLR, .Formula = 3,
-          .Anuncio = "Secci\xC3\xB3n: 0,22 mm2", .Dato1 = 25, .Dato2 = 2, .TextoResultado = "0,22"}},
+          .Anuncio = "Secci\xC3\xB3n: 0,22 mm2", .Dato1 = 25, .Dato2 = 2, .ResultadoEntrada = "0,22 mm2", .Modo = mdLongitudResistencia}},
     };
 }
 
@@ -443,7 +439,7 @@ std::vector<Caso> Calculos()
                           .Foco = foNuevosDatos, .Etiquetas = kEtiquetasModo[c.Modo], .Nombres = kNombresModo[c.Modo],
                           .Formula = c.Modo + 1, .Resistividad = c.Resistividad, .Conductividad = c.Conductividad,
                           .Anuncio = kCalculadaModo[c.Modo] + resultado, .Dato1 = c.Dato1,
-                          .Dato2 = c.Dato2, .TextoResultado = numero}});
+                          .Dato2 = c.Dato2, .ResultadoEntrada = resultado, .Modo = c.Modo}});
     }
     return casos;
 }
@@ -455,13 +451,12 @@ std::vector<Caso> Materiales()
         {"MaterialAfterAResult", kComma, TrasTipico({Material("Bronce")}),
          {.Edit1 = "25 m", .Edit2 = "1,5 mm2", .Resultado = "0,30 Ohms", .Barra = "100%", .Progreso = 2,
           .Foco = foEdit1, .Resistividad = "0,02", .Conductividad = "50,00",
-          .Anuncio = "Bronce: resistividad 0,02, conductividad 50,00", .Dato1 = 25, .Dato2 = 1.5,
-          .TextoResultado = "0,30"}},
+          .Anuncio = "Bronce: resistividad 0,02, conductividad 50,00", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0,30 Ohms"}},
         {"NextCalculationUsesTheNewMaterial", kComma,
          TrasTipico({Material("Constant\xC3\xA1n"), IntroOtraVez(caEdit1), Entra(caEdit2, "1.5")}),
          {.Edit1 = "25 m", .Edit2 = "1,5 mm2", .Resultado = "8,33 Ohms", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Resistividad = "0,5", .Conductividad = "2,00",
-          .Anuncio = "Resistencia: 8,33 Ohms", .Dato1 = 25, .Dato2 = 1.5, .TextoResultado = "8,33"}},
+          .Anuncio = "Resistencia: 8,33 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "8,33 Ohms"}},
         // A text that names no material keeps the one in force and says which.
         {"PartialNameKeepsTheMaterial", kComma, {Material("Oro"), Material("Oroc")},
          {.Resistividad = "0,0233", .Conductividad = "42,92",
@@ -472,7 +467,7 @@ std::vector<Caso> Materiales()
                                                  Entra(caEdit2, "1.5")},
          {.Edit1 = "25 m", .Edit2 = "1,5 mm2", .Resultado = "0,39 Ohms", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Resistividad = "0,0233", .Conductividad = "42,92",
-          .Anuncio = "Resistencia: 0,39 Ohms", .Dato1 = 25, .Dato2 = 1.5, .TextoResultado = "0,39"}},
+          .Anuncio = "Resistencia: 0,39 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0,39 Ohms"}},
         {"CopperAgainUnderPoint", kComma, {Separadores(kPoint), Material("Cobre")},
          {.Resistividad = "0.01786", .Conductividad = "55.99",
           .Anuncio = "Cobre: resistividad 0.01786, conductividad 55.99"}},
@@ -498,19 +493,26 @@ std::vector<Caso> Fallos()
          {Elige(mdLongitudResistencia), Entra(caEdit1, "+INF"), Entra(caEdit2, "+INF")},
          {.Edit1 = "INF m", .Edit2 = "INF Ohms", .Resultado = "", .Barra = "50%", .Progreso = 1, .Foco = foEdit2,
           .Etiquetas = kEtiquetasLR, .Nombres = kNombresLR, .Formula = 3, .Error = invalid, .Dato1 = inf,
-          .Dato2 = inf}},
+          .Dato2 = inf, .Modo = mdLongitudResistencia}},
         {"ZeroTimesInfinityWithNoFirstValue", kComma, {Elige(mdResistenciaSeccion), Entra(caEdit2, "+INF")},
          {.Edit1 = "", .Edit2 = "INF mm2", .Resultado = "", .Barra = "0%", .Etiquetas = kEtiquetasRS,
-          .Nombres = kNombresRS, .Formula = 2, .Error = invalid, .Dato2 = inf}},
+          .Nombres = kNombresRS, .Formula = 2, .Error = invalid, .Dato2 = inf, .Modo = mdResistenciaSeccion}},
+        // The quotient overflows only when it is rounded to double.
+        {"OverflowByRoundingInResistenciaSeccion", kComma,
+         {Elige(mdResistenciaSeccion), Material("Constant\xC3\xA1n"), Entra(caEdit1, "4.4942328848787505e+307"),
+          Entra(caEdit2, "1.9999999787625777")},
+         {.Edit1 = "4,49423288487875E307 Ohms", .Edit2 = "1,99999997876258 mm2", .Resultado = "", .Barra = "50%",
+          .Progreso = 1, .Foco = foEdit2, .Etiquetas = kEtiquetasRS, .Nombres = kNombresRS, .Formula = 2,
+          .Resistividad = "0,5", .Conductividad = "2,00", .Error = overflow, .Dato1 = 4.4942328848787505e+307,
+          .Dato2 = 1.9999999787625777, .Modo = mdResistenciaSeccion}},
         {"FailureKeepsTheResultOnShow", kComma,
          TrasTipico({Entra(caEdit1, "1E300"), Entra(caEdit2, "1E-300")}),
          {.Edit1 = "1E300 m", .Edit2 = "1E-300 mm2", .Resultado = "0,30 Ohms", .Barra = "50%", .Progreso = 1,
-          .Foco = foEdit2, .Error = overflow, .Dato1 = 1e300, .Dato2 = 1e-300, .TextoResultado = "0,30"}},
+          .Foco = foEdit2, .Error = overflow, .Dato1 = 1e300, .Dato2 = 1e-300, .ResultadoEntrada = "0,30 Ohms"}},
         {"WindowGoesOnAfterAFailure", kComma,
          {Entra(caEdit1, "1E300"), Entra(caEdit2, "1E-300"), Entra(caEdit1, "10"), Entra(caEdit2, "4")},
          {.Edit1 = "10 m", .Edit2 = "4 mm2", .Resultado = "0,04 Ohms", .Barra = "100%", .Progreso = 2,
-          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,04 Ohms", .Dato1 = 10, .Dato2 = 4,
-          .TextoResultado = "0,04"}},
+          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,04 Ohms", .Dato1 = 10, .Dato2 = 4, .ResultadoEntrada = "0,04 Ohms"}},
     };
 }
 
@@ -532,16 +534,34 @@ INSTANTIATE_TEST_SUITE_P(Fallos, EntradaDatosTest, testing::ValuesIn(Fallos()), 
 TEST(EntradaDatos, FailureCarriesTheCalculationsException)
 {
     TEntradaDatos entrada;
-    entrada.Iniciar(mdLongitudSeccion, kComma);
-    entrada.Tecla(caEdit1, 13, "1E300", mdLongitudSeccion, kComma);
-    const TRespuesta overflow = entrada.Tecla(caEdit2, 13, "1E-300", mdLongitudSeccion, kComma);
+    entrada.Iniciar(kComma);
+    entrada.Tecla(caEdit1, 13, "1E300", kComma);
+    const TRespuesta overflow = entrada.Tecla(caEdit2, 13, "1E-300", kComma);
     ASSERT_TRUE(overflow.Fallo);
     EXPECT_THROW(std::rethrow_exception(overflow.Fallo), EOverflow);
-    entrada.Tecla(caEdit1, 13, "+INF", mdLongitudResistencia, kComma);
-    const TRespuesta invalid = entrada.Tecla(caEdit2, 13, "+INF", mdLongitudResistencia, kComma);
+    entrada.ElegirModo(mdLongitudResistencia);
+    entrada.Tecla(caEdit1, 13, "+INF", kComma);
+    const TRespuesta invalid = entrada.Tecla(caEdit2, 13, "+INF", kComma);
     ASSERT_TRUE(invalid.Fallo);
     EXPECT_THROW(std::rethrow_exception(invalid.Fallo), EInvalidOp);
-    EXPECT_EQ(entrada.Estado().Resultado, 0);
+    EXPECT_FALSE(entrada.HayResultado());
+}
+
+// The window checks the mode button and marks the list entry the entry
+// answers; both start at the first.
+TEST(EntradaDatos, AnswersTheModeAndTheMaterialInForce)
+{
+    TEntradaDatos entrada;
+    const TRespuesta inicio = entrada.Iniciar(kComma);
+    EXPECT_EQ(inicio.Modo, mdLongitudSeccion);
+    EXPECT_EQ(inicio.Material, 0u);
+    EXPECT_EQ(entrada.Material("Oro", kComma).Material, 2u);
+    // A text that names no material keeps the one in force.
+    EXPECT_EQ(entrada.Material("Oroc", kComma).Material, 2u);
+    EXPECT_EQ(entrada.Material("Constant\xC3\xA1n", kComma).Material, 8u);
+    // Choosing a mode is the user's own act: the buttons already show it.
+    EXPECT_FALSE(entrada.ElegirModo(mdResistenciaSeccion).Modo);
+    EXPECT_EQ(entrada.Modo(), mdResistenciaSeccion);
 }
 
 }  // namespace

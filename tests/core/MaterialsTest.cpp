@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <iterator>
 #include <limits>
 #include <string>
@@ -47,10 +49,8 @@ TEST_P(MaterialTest, RowAndItsLabelTexts)
     EXPECT_EQ(material.Nombre, row.Nombre);
     EXPECT_EQ(material.Resistividad, row.Resistividad);
 
-    double rho = 1;
-    ASSERT_TRUE(SeleccionarMaterial(row.Nombre, rho));
-    EXPECT_EQ(rho, row.Resistividad);
     EXPECT_EQ(FilaMaterial(row.Nombre), static_cast<std::size_t>(i));
+    const double rho = material.Resistividad;
     EXPECT_EQ(TextoGeneral(rho, kComma), row.ResistivityComma);
     EXPECT_EQ(TextoMagnitud(Conductividad(rho), kComma), row.ConductivityComma);
     EXPECT_EQ(TextoGeneral(rho, kPoint), row.ResistivityPoint);
@@ -98,32 +98,29 @@ INSTANTIATE_TEST_SUITE_P(Materials, MaterialTest, testing::Range(0, static_cast<
 struct SelectCase {
     const char* Name;
     std::string Text;
-    bool Matches;
-    double Resistividad;  // afterwards, starting from copper
+    std::optional<std::size_t> Fila;  // the row matched, if any
 };
 
-class SeleccionarMaterialTest : public testing::TestWithParam<SelectCase> {};
+class FilaMaterialTest : public testing::TestWithParam<SelectCase> {};
 
-TEST_P(SeleccionarMaterialTest, MatchesExactBytesOnly)
+TEST_P(FilaMaterialTest, MatchesExactBytesOnly)
 {
-    double rho = 0.01786;
-    EXPECT_EQ(SeleccionarMaterial(GetParam().Text, rho), GetParam().Matches);
-    EXPECT_EQ(rho, GetParam().Resistividad);
+    EXPECT_EQ(FilaMaterial(GetParam().Text), GetParam().Fila);
 }
 
 const SelectCase kSelectCases[] = {
-    {"ExactName", "Constant\xC3\xA1n", true, 0.5},
-    {"LowerCase", "cobre", false, 0.01786},
-    {"TrailingBlank", "Cobre ", false, 0.01786},
-    {"WithoutAccent", "Constantan", false, 0.01786},
-    {"PartialName", "Plo", false, 0.01786},
-    {"LongerName", "Plomos", false, 0.01786},
-    {"Empty", "", false, 0.01786},
-    {"EightBitAccent", "Esta\xF1o", false, 0.01786},
-    {"EmbeddedNul", std::string("Oro\0", 4), false, 0.01786},
-    {"OtherMaterial", "Plomo", true, 0.21},
+    {"ExactName", "Constant\xC3\xA1n", 8},
+    {"LowerCase", "cobre", std::nullopt},
+    {"TrailingBlank", "Cobre ", std::nullopt},
+    {"WithoutAccent", "Constantan", std::nullopt},
+    {"PartialName", "Plo", std::nullopt},
+    {"LongerName", "Plomos", std::nullopt},
+    {"Empty", "", std::nullopt},
+    {"EightBitAccent", "Esta\xF1o", std::nullopt},
+    {"EmbeddedNul", std::string("Oro\0", 4), std::nullopt},
+    {"OtherMaterial", "Plomo", 7},
 };
-INSTANTIATE_TEST_SUITE_P(Materials, SeleccionarMaterialTest, testing::ValuesIn(kSelectCases),
+INSTANTIATE_TEST_SUITE_P(Materials, FilaMaterialTest, testing::ValuesIn(kSelectCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

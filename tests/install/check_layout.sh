@@ -3,7 +3,7 @@
 # finds there: the program, its menu entry, its metainfo and its icon in
 # every size, all under one application id, and nothing else.
 #   check_layout.sh BUILD_DIR APP_ID VERSION
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
 build=$1
 id=$2
 version=$3
@@ -20,6 +20,10 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
 
 [ -x "$program" ] && file -b "$program" | grep -q '^ELF' || fail "no program in bin/"
+# Qt's private API (symbol version Qt_6_PRIVATE_API) would bind the program
+# to one exact Qt version.
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q '@Qt_6_PRIVATE_API' <<<"$symbols" && fail "bin/ferquil imports Qt's private API"
 [ -f "$desktop" ] || fail "no desktop entry $id.desktop"
 [ -f "$metainfo" ] || fail "no metainfo $id.metainfo.xml"
 

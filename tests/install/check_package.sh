@@ -4,7 +4,7 @@
 # with no RUNPATH and no .comment section.
 #   check_package.sh DEB APP_ID VERSION
 # VERSION is the program's; the package's adds a Debian revision.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
 deb=$1
 id=$2
 version=$3
@@ -29,6 +29,9 @@ for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
             fonts-comic-neue fonts-liberation; do
   tr ',' '\n' <<<"$depends" | grep -q "^ *$want\( \|$\)" || fail "Depends lacks $want"
 done
+# A program that uses Qt's private API depends on qt6-base-abi, one exact Qt
+# version: the package would be uninstallable after any Qt update.
+grep -q 'qt6-base-abi' <<<"$depends" && fail "Depends names qt6-base-abi, one exact Qt version"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for want in ./usr/bin/ferquil \
@@ -75,4 +78,6 @@ readelf -lW "$program" | grep -q GNU_RELRO || fail "usr/bin/ferquil has no RELRO
 readelf -SW "$program" | grep -q '\.comment' && fail "usr/bin/ferquil keeps its .comment section"
 symbols=$(readelf --dyn-syms -W "$program")
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "usr/bin/ferquil is built without the stack protector"
+private=$(grep -o '[^ ]*@Qt_6_PRIVATE_API' <<<"$symbols" | sort -u || true)
+[ -z "$private" ] || fail "usr/bin/ferquil imports Qt's private API: $(head -n 3 <<<"$private" | tr '\n' ' ')"
 echo "package ok: $(basename "$deb"), $(stat -c %s "$deb") bytes"

@@ -3,13 +3,14 @@
 # start-up, one calculation from the keyboard (25 m, 1.5 mm2), "Nuevos
 # Datos", then Escape. Fails on any memory error, on any definite leak not
 # listed in the suppressions, and on an exit code other than 0.
-#   memcheck.sh PROGRAM SUPPRESSIONS [X11_PROBE]
-# With X11_PROBE the result label is watched, so the calculation is known to
-# have run before the program is closed.
-set -euo pipefail
+#   memcheck.sh PROGRAM SUPPRESSIONS X11_PROBE
+# The result label is watched, so the calculation is known to have run
+# before the program is closed.
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
+source "$(dirname "$0")/../smoke/scenario.sh"
 program=$1
 suppressions=$2
-probe=${3:-}
+probe=$3
 
 if [ -z "${FERQUIL_MEMCHECK_INNER:-}" ]; then
   export FERQUIL_MEMCHECK_INNER=1
@@ -33,32 +34,9 @@ pid=$!
 window=$(timeout 180 xdotool search --sync --onlyvisible --name '^Ferquil$' | head -n 1) \
   || fail "no window titled Ferquil"
 
-# The result label's red text: the area the result is written into.
-red() { "$probe" count "$window" 192 360 185 30 FF0000 60; }
-if [ -n "$probe" ]; then
-  # The empty result "[]" is red too: once it shows, the window is painted.
-  red_before=0
-  for _ in $(seq 240); do
-    red_before=$(red)
-    [ "$red_before" -gt 0 ] && break
-    sleep 0.25
-  done
-  [ "$red_before" -gt 0 ] || fail "the window was never painted"
-fi
-
-xdotool windowfocus --sync "$window"
-xdotool type --delay 50 "25"
-xdotool key Return
-xdotool type --delay 50 "1.5"
-xdotool key Return
-
-if [ -n "$probe" ]; then
-  for _ in $(seq 240); do
-    [ "$(red)" -gt $((red_before * 3)) ] && break
-    sleep 0.25
-  done
-  [ "$(red)" -gt $((red_before * 3)) ] || fail "no result shown"
-fi
+red_in_result() { probe_into red '[0-9]+' "$probe" count "$window" "${result_area[@]}"; }
+# Valgrind runs the program some fifty times slower.
+calculate_from_keyboard "$window" 60
 
 # Focus is now on "Nuevos Datos": Return clears and goes back to the first
 # field, where Escape closes the program.

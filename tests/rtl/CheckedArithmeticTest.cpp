@@ -129,6 +129,17 @@ const MulDivCase kMulDivCases[] = {
      0x1p-1022},
     {"LargestStaysFinite", kMax, 3, 3, Outcome::Value, kMax},
     {"RoundingUpBeyondLargestOverflows", kMax, 1, 0x1.fffffffffffffp-1, Outcome::Overflow, 0},
+    // A length from R and S over Constantán's 0.5: the quotient's 64-bit
+    // mantissa lies just below 2^1024, so its exponent is in range, and only
+    // the rounding to 53 bits carries it to 2^1024.
+    {"RoundingToDoubleReachesOverflow", 4.4942328848787505e+307, 1.9999999787625777, 0.5,
+     Outcome::Overflow, 0},
+    // The exact product lies halfway between two 64-bit mantissas; the tie
+    // goes to the even one, which ends in a half of the double's last bit and
+    // rounds to even again. Rounding the tie up, or the exact product
+    // straight to double, gives ...1eb.
+    {"ProductTieRoundsToEven", 0x1.9a5c056440000p+0, 0x1.892b9b8800000p+0, 1, Outcome::Value,
+     0x1.3b1e9585c31eap+1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, MulDivTest, testing::ValuesIn(kMulDivCases),

@@ -97,6 +97,8 @@ const ReadCase kReadCases[] = {
     {"NonAsciiAfterNumber", "3\xC3\xB1", 3},
     {"NonAsciiFirst", "\xF1" "3", 0},
     {"LongRunOfZeros", "0." + std::string(100000, '0') + "1", 0},
+    // The zeros after the point outweigh the exponent: still far too small.
+    {"LongRunOfZerosThenExponent", "0." + std::string(100000, '0') + "1e5", 0},
     {"LongIntegerThenFraction", "1" + std::string(300, '0') + ".5", 1e300},
 };
 

@@ -4,7 +4,8 @@
 # ends the program with exit code 0. It is started with --help, which it
 # ignores like any argument: it reads no command line and prints nothing.
 #   smoke.sh PROGRAM X11_PROBE
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
+source "$(dirname "$0")/scenario.sh"
 program=$1
 probe=$2
 
@@ -14,7 +15,9 @@ if [ -z "${FERQUIL_SMOKE_INNER:-}" ]; then
 fi
 
 fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null || true; exit 1; }
-count() { "$probe" count "$window" "$@"; }
+pixel() { probe_into "$1" '[0-9A-F]{6}' "$probe" pixel "$window" "${@:2}"; }
+count() { probe_into "$1" '[0-9]+' "$probe" count "$window" "${@:2}"; }
+red_in_result() { count red "${result_area[@]}"; }
 printed=$(mktemp)
 trap 'rm -f "$printed"' EXIT
 
@@ -25,34 +28,25 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ferquil$' | hea
   || fail "no window titled Ferquil"
 echo "window $window"
 # What a window manager shows in the title bar: the caption alone.
-net_name=$(xprop -id "$window" _NET_WM_NAME)
+net_name=$(xprop -id "$window" _NET_WM_NAME) || fail "xprop could not read the window's name"
 [ "$net_name" = '_NET_WM_NAME(UTF8_STRING) = "Ferquil"' ] || fail "title bar reads: $net_name"
 sleep 0.5
 
 # The header band: desktop teal where no label or picture covers it, with a
 # black outline; the information icon and the formula picture are drawn.
-band=$("$probe" pixel "$window" 250 45)
+pixel band 250 45
 [ "$band" = 008080 ] || fail "header band shows $band"
-outline=$("$probe" pixel "$window" 8 30)
+pixel outline 8 30
 [ "$outline" = 000000 ] || fail "header outline shows $outline"
-[ "$(count 336 16 32 32 008080 0)" -lt 900 ] || fail "information picture not drawn"
-[ "$(count 216 160 72 42 000000 96)" -gt 40 ] || fail "formula picture not drawn"
+count teal 336 16 32 32 008080 0
+[ "$teal" -lt 900 ] || fail "information picture not drawn"
+count black 216 160 72 42 000000 96
+[ "$black" -gt 40 ] || fail "formula picture not drawn"
 
 # A calculation from the keyboard: the result label turns from "[]" to text.
-red_before=$(count 192 360 185 30 FF0000 60)
-xdotool windowfocus --sync "$window"
-xdotool type --delay 20 "25"
-xdotool key Return
-xdotool type --delay 20 "1.5"
-xdotool key Return
-sleep 0.5
-red_after=$(count 192 360 185 30 FF0000 60)
-echo "result pixels before $red_before, after $red_after"
-# The result adds a hundred red pixels or more in any face, the fallback
-# face of a desktop without the design fonts' look-alikes included.
-[ $((red_after - red_before)) -ge 100 ] || fail "no result shown"
+calculate_from_keyboard "$window" 20
 
-"$probe" close "$window"
+"$probe" close "$window" || fail "x11_probe could not ask the window to close"
 for _ in $(seq 50); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1

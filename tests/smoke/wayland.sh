@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
-# Runs the real program with Qt's Wayland platform plugin in a private,
-# headless weston and reads weston's screenshot: the window is drawn with a
-# client area of 385 x 479, its header band and its pictures. Under Wayland
-# Qt draws the title bar itself; the checks find the client area inside it.
+# Runs the real program with Qt's Wayland platform plugin in a private weston
+# and reads weston's screenshots: the window is drawn with a client area of
+# 385 x 479, its header band and its pictures, and the calculation typed on
+# the keyboard shows its result. Under Wayland Qt draws the title bar
+# itself; the checks find the client area inside it. weston runs on its X11
+# backend in a private Xvfb, so that the keys typed there with xdotool reach
+# the program through weston as a user's would.
 #   wayland.sh PROGRAM PNG_PROBE
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/errors.sh"
+source "$(dirname "$0")/scenario.sh"
 program=$1
 probe=$2
+
+if [ -z "${FERQUIL_WAYLAND_INNER:-}" ]; then
+  export FERQUIL_WAYLAND_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
 
 background=2A3B4C # the desktop, a colour the window does not use at its edge
 work=$(mktemp -d)
@@ -40,13 +49,16 @@ panel-position=none
 EOF
 
 # --debug offers the screenshot protocol that weston-screenshooter uses.
-unset WAYLAND_DISPLAY DISPLAY
-weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
+unset WAYLAND_DISPLAY
+weston --backend=x11-backend.so --use-pixman --width=1024 --height=768 \
   --socket="$socket" --idle-time=0 --debug --config="$work/weston.ini" \
   --log="$work/weston.log" >"$work/weston.out" 2>&1 &
 weston_pid=$!
 timeout 10 bash -c "until [ -S '$XDG_RUNTIME_DIR/$socket' ]; do sleep 0.1; done" \
   || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+# weston's output: the X window that takes the keys.
+weston_window=$(timeout 10 xdotool search --sync --class '^Weston Compositor$' | head -n 1) \
+  || fail "no weston window in the X server"
 
 screenshot() {
   rm -f "$work"/shots/*.png
@@ -55,15 +67,17 @@ screenshot() {
   shot=$(find "$work/shots" -name '*.png' | head -n 1)
   [ -n "$shot" ] || fail "weston-screenshooter wrote no picture"
 }
+corner() { probe_into "$1" '[0-9A-F]{6}' "$probe" pixel "$shot" 0 0; }
 
 # The desktop is drawn by a client of weston's shell: wait for it, so that
 # an empty black screen is never taken for the window.
 for _ in $(seq 40); do
   screenshot
-  [ "$("$probe" pixel "$shot" 0 0)" = "$background" ] && break
+  corner desktop
+  [ "$desktop" = "$background" ] && break
   sleep 0.25
 done
-[ "$("$probe" pixel "$shot" 0 0)" = "$background" ] || fail "weston drew no desktop"
+[ "$desktop" = "$background" ] || fail "weston drew no desktop: its corner shows $desktop"
 
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -73,16 +87,25 @@ program_pid=$!
 for _ in $(seq 40); do
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended at start"
   screenshot
+  # The probe's status 1 means not found yet.
   band=$("$probe" outline "$shot" 369 49 000000) && break
+  status=$?
+  [ "$status" -eq 1 ] || fail "probe failed with status $status: $probe outline $shot 369 49 000000"
   band=
   sleep 0.25
 done
-[ -n "$band" ] || fail "no header band on the screen"
+[[ $band =~ ^[0-9]+\ [0-9]+$ ]] || fail "no header band on the screen"
 
 read -r band_x band_y <<<"$band"
 x0=$((band_x - 8))
 y0=$((band_y - 8))
-read -r frame_x frame_y frame_w frame_h <<<"$("$probe" bounds "$shot" "$background")"
+# weston draws the pointer. Inside the window, over a bare part of it that
+# no check reads, it leaves the window's bounds as they are.
+xdotool mousemove $((x0 + 288)) $((y0 + 322))
+sleep 0.5
+screenshot
+probe_into bounds '[0-9]+ [0-9]+ [0-9]+ [0-9]+' "$probe" bounds "$shot" "$background"
+read -r frame_x frame_y frame_w frame_h <<<"$bounds"
 left=$((x0 - frame_x))
 top=$((y0 - frame_y))
 echo "window at $frame_x,$frame_y, $frame_w x $frame_h; client area at $x0,$y0"
@@ -97,21 +120,30 @@ fi
 # For a look at what Qt draws around the window.
 [ -z "${FERQUIL_SMOKE_SHOT:-}" ] || cp "$shot" "$FERQUIL_SMOKE_SHOT"
 
-pixel() { "$probe" pixel "$shot" $((x0 + $1)) $((y0 + $2)); }
-count() { "$probe" count "$shot" $((x0 + $1)) $((y0 + $2)) "${@:3}"; }
+pixel() { probe_into "$1" '[0-9A-F]{6}' "$probe" pixel "$shot" $((x0 + $2)) $((y0 + $3)); }
+count() { probe_into "$1" '[0-9]+' "$probe" count "$shot" $((x0 + $2)) $((y0 + $3)) "${@:4}"; }
 
 # The same checks as the X11 smoke test, at the client area's place.
-band_colour=$(pixel 250 45)
+pixel band_colour 250 45
 [ "$band_colour" = 008080 ] || fail "header band shows $band_colour"
-outline=$(pixel 8 30)
+pixel outline 8 30
 [ "$outline" = 000000 ] || fail "header outline shows $outline"
-[ "$(count 336 16 32 32 008080 0)" -lt 900 ] || fail "information picture not drawn"
-[ "$(count 216 160 72 42 000000 96)" -gt 40 ] || fail "formula picture not drawn"
-[ "$(count 8 448 97 25 103681 60)" -gt 600 ] || fail "logo banner not drawn"
+count teal 336 16 32 32 008080 0
+[ "$teal" -lt 900 ] || fail "information picture not drawn"
+count black 216 160 72 42 000000 96
+[ "$black" -gt 40 ] || fail "formula picture not drawn"
+count banner 8 448 97 25 103681 60
+[ "$banner" -gt 600 ] || fail "logo banner not drawn"
 for place in "344 224" "344 264" "8 400"; do
   # shellcheck disable=SC2086 # the place is two numbers
-  [ "$(count $place 33 33 C00000 70)" -gt 60 ] || fail "Enter-key picture at $place not drawn"
+  count enter $place 33 33 C00000 70
+  [ "$enter" -gt 60 ] || fail "Enter-key picture at $place not drawn"
 done
+
+# The user's calculation, typed into weston's window: weston gives the keys
+# to the program's window, which it activated when it was mapped.
+red_in_result() { screenshot; count red "${result_area[@]}"; }
+calculate_from_keyboard "$weston_window" 20
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 echo "wayland smoke test passed"

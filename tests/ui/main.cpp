@@ -1,5 +1,5 @@
 // Runs one group of window tests inside the program's application object:
-//   tst_windows layout|workflow|monkey|accessibility|hidpi|pictures|copy|readernews [Qt Test options]
+//   tst_windows layout|workflow|monkey|accessibility|hidpi|pictures|copy|readernews|style [Qt Test options]
 #include "platform/gui/Application.h"
 
 #include <QTest>
@@ -16,6 +16,7 @@ std::unique_ptr<QObject> MakeHighDpiTest();
 std::unique_ptr<QObject> MakePicturesTest();
 std::unique_ptr<QObject> MakeCopyTest();
 std::unique_ptr<QObject> MakeReaderNewsTest();
+std::unique_ptr<QObject> MakeStyleTest();
 
 int main(int argc, char** argv)
 {
@@ -39,9 +40,11 @@ int main(int argc, char** argv)
             make = MakeCopyTest;
         else if (std::strcmp(group, "readernews") == 0)
             make = MakeReaderNewsTest;
+        else if (std::strcmp(group, "style") == 0)
+            make = MakeStyleTest;
     }
     if (make == nullptr) {
-        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|pictures|copy|readernews [Qt Test options]", argv[0]);
+        qWarning("usage: %s layout|workflow|monkey|accessibility|hidpi|pictures|copy|readernews|style [Qt Test options]", argv[0]);
         return 2;
     }
     arguments.erase(arguments.begin() + 1);

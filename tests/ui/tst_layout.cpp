@@ -36,8 +36,9 @@ struct Control {
     const char* hint;
 };
 
-constexpr const char* Comic = "Comic Sans MS";
-constexpr const char* Sans = "MS Sans Serif";
+// The installed look-alikes of the design families, asked for by name.
+constexpr const char* Comic = "Comic Neue";
+constexpr const char* Sans = "Liberation Sans";
 
 // In creation order, which is also the drawing order.
 const Control Controls[] = {
@@ -79,7 +80,7 @@ const Control Controls[] = {
     {"RadioButton3", "QRadioButton", {16, 176, 129, 17}, "Longitud y Resistencia", Sans, 11, false, false, nullptr, ""},
     {"ProgressBar1", "QProgressBar", {8, 80, 369, 9}, nullptr, nullptr, 0, false, false, nullptr, ""},
     {"BNuevosDatos", "QPushButton", {216, 448, 91, 25}, "&Nuevos Datos", Sans, 11, false, false, nullptr, "Borrar"},
-    {"ComboBox1", "TComboBox", {208, 120, 169, 24}, "Cobre", Comic, 11, true, false, "clWindowText", ""},
+    {"ComboBox1", "QComboBox", {208, 120, 169, 24}, "Cobre", Comic, 11, true, false, "clWindowText", ""},
 };
 
 QColor ColourOf(const QString& name)
@@ -160,7 +161,7 @@ void TestLayout::mainWindowIsFixedAndCentred()
     QCOMPARE(w->size(), QSize(385, 479));
 
     QVERIFY(!w->windowIcon().isNull());
-    QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w->font().family(), QLatin1String(Sans));
     QCOMPARE(w->font().pixelSize(), 11);
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(qAbs(w->frameGeometry().center().x() - desktop.center().x()) <= 1);
@@ -201,7 +202,7 @@ void TestLayout::controlMatchesTable()
         QCOMPARE(w->pos(), c.place.topLeft());
         QCOMPARE(w->size(), w->sizeHint());
     } else if (qobject_cast<QRadioButton*>(w)) {
-        // Its caption is never cut off by the substituted, wider face.
+        // Its caption is never cut off by the installed, wider face.
         QCOMPARE(w->pos(), c.place.topLeft());
         QCOMPARE(w->height(), c.place.height());
         QCOMPARE(w->width(), qMax(c.place.width(), w->sizeHint().width()));
@@ -214,6 +215,8 @@ void TestLayout::controlMatchesTable()
         QCOMPARE(ShownText(w), QString::fromUtf8(c.text));
     if (c.family) {
         QCOMPARE(w->font().family(), QLatin1String(c.family));
+        // Drawn in that face, not in a fallback.
+        QCOMPARE(QFontInfo(w->font()).family(), QLatin1String(c.family));
         QCOMPARE(w->font().pixelSize(), c.pixels);
         QCOMPARE(w->font().bold(), c.bold);
         QCOMPARE(w->font().italic(), c.italic);
@@ -269,19 +272,11 @@ void TestLayout::materialListHoldsTheNineMaterialsInOrder()
     QVERIFY(box->completer() == nullptr);
 }
 
-// The list is built on first opening instead of with the window; opened, it
-// is what a stock editable combo box with the same font and entries shows.
+// Opened, the list is what a stock editable combo box with the same font and
+// entries shows.
 void TestLayout::materialListOpensAsAStockComboBoxList()
 {
     QComboBox* box = FormLeyOhm->ComboBox1;
-    // Later Qt versions (6.8) build the list as soon as an entry is added,
-    // which no box can put off; where Qt does not, the material box waits.
-    QComboBox probe;
-    probe.setLineEdit(new QLineEdit(&probe));
-    probe.addItem(QStringLiteral("Cobre"));
-    if (probe.findChild<QAbstractItemView*>() == nullptr)
-        QVERIFY(box->findChild<QAbstractItemView*>() == nullptr);
-
     QComboBox stock(FormLeyOhm);
     stock.setGeometry(box->geometry().translated(0, 40));
     stock.setFont(box->font());

@@ -3,17 +3,16 @@
 // tests). Run once as is and once with QT_SCALE_FACTOR=2: at either density
 // every picture, and the window icon, has the same pixels, transparency
 // included, as the designed file decoded the way the windows decoded it; and
-// drawing the window loads no image plugin.
+// reading them loads no image plugin.
 #include "tests/ui/WindowFixture.h"
 
 #include "platform/gui/Picture.h"
-#include "platform/gui/PngDecoder.h"
-#include "platform/gui/StartupWork.h"
-#include "platform/gui/StylePictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <memory>
@@ -54,29 +53,42 @@ QStringList LoadedImagePlugins()
     return plugins;
 }
 
+// The plain (not "@2x") pictures of the windows.
+QStringList PlainPictures()
+{
+    QStringList pictures;
+    const QDir dir(QStringLiteral(":/pictures"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        if (!name.contains(QLatin1Char('@')))
+            pictures << dir.filePath(name);
+    return pictures;
+}
+
 } // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
     // First: the tests after it load the designed files through the plugins.
-    void windowDrawsWithoutImagePlugins();
+    void picturesLoadNoImagePlugin();
     void pictureHasTheDesignedPixels_data();
     void pictureHasTheDesignedPixels();
     void windowIconHasTheDesignedPixels();
-    void picturesDecodedAtStartMatchQtsReader();
     void damagedPictureReadsAsNothing();
 };
 
-void TestPictures::windowDrawsWithoutImagePlugins()
+void TestPictures::picturesLoadNoImagePlugin()
 {
-    CreateWindows();
-    // Every picture of the main window, in each mode, and its group boxes.
-    for (QRadioButton* mode : {FormLeyOhm->RadioButton2, FormLeyOhm->RadioButton3, FormLeyOhm->RadioButton1}) {
-        Click(mode);
-        QVERIFY(!FormLeyOhm->grab().isNull());
+    // Every picture the windows draw, and the window icon. (Qt's own style
+    // may read pictures of its own through the plugins.)
+    const QStringList pictures = PlainPictures();
+    QCOMPARE(pictures.size(), 8);
+    for (const QString& file : pictures) {
+        TPicture picture;
+        picture.setSource(file);
+        QVERIFY2(!picture.pixmap().isNull(), qPrintable(file));
+        QVERIFY2(!PictureIcon(file).pixmap(QSize(32, 32)).isNull(), qPrintable(file));
     }
-    DestroyWindowsCheckingNoStrayModal();
     const QStringList plugins = LoadedImagePlugins();
     QVERIFY2(plugins.isEmpty(), qPrintable(plugins.join(QLatin1String(", "))));
 }
@@ -138,43 +150,24 @@ void TestPictures::windowIconHasTheDesignedPixels()
     }
 }
 
-// The program decodes its pictures and the style's group-box frame on the
-// start-up thread with libpng; each must come out as Qt's own PNG reader
-// reads it, and be handed out where the window asks for it.
-void TestPictures::picturesDecodedAtStartMatchQtsReader()
-{
-    const QStringList plain = PlainPictures(QStringLiteral(":/pictures"));
-    QVERIFY(plain.contains(QStringLiteral(":/pictures/formula1.png")));
-    QVERIFY(!plain.contains(QStringLiteral(":/pictures/formula1@2x.png")));
-    QCOMPARE(plain.size(), 8);
-    const QStringList files = plain + StylePictureFiles();
-    TStartupWork work(files);
-    work.Wait();
-    for (const QString& file : files) {
-        QImageReader qtReader(file, "png");
-        const QImage want = qtReader.read();
-        QVERIFY2(!want.isNull(), qPrintable(file));
-        const QImage decodedAtStart = ReadPicture(file);
-        const QImage decodedAgain = ReadPicture(file);
-        for (const QImage& have : {decodedAtStart, decodedAgain}) {
-            QCOMPARE(have.hasAlphaChannel(), want.hasAlphaChannel());
-            const QString difference = FirstDifference(Comparable(have), Comparable(want));
-            QVERIFY2(difference.isEmpty(), qPrintable(file + QLatin1String(": ") + difference));
-        }
-    }
-}
-
 void TestPictures::damagedPictureReadsAsNothing()
 {
     QFile file(QStringLiteral(":/pictures/logo.png"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
-    QVERIFY(!DecodePng(whole).isNull());
     QByteArray wrongData = whole;
     wrongData[wrongData.size() / 2] = static_cast<char>(wrongData[wrongData.size() / 2] ^ 0x55);
+    // Bytes no PNG reader takes, and a JPEG picture in a file named .png.
+    QFile jpeg(QStringLiteral(":/pictures/logo.jpg"));
+    QVERIFY(jpeg.open(QIODevice::ReadOnly));
     for (const QByteArray& bytes : {QByteArray(), whole.left(8), whole.left(whole.size() / 2), wrongData,
-                                    QByteArray("not a picture")})
-        QVERIFY(DecodePng(bytes).isNull());
+                                    QByteArray("not a picture"), jpeg.readAll()}) {
+        QTemporaryFile damaged(QDir::tempPath() + QStringLiteral("/damaged-XXXXXX.png"));
+        QVERIFY(damaged.open());
+        damaged.write(bytes);
+        damaged.close();
+        QVERIFY(ReadPicture(damaged.fileName()).isNull());
+    }
     QVERIFY(ReadPicture(QStringLiteral(":/pictures/missing.png")).isNull());
 }
 

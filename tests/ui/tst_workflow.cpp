@@ -7,6 +7,7 @@
 #include "platform/gui/Application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -71,6 +72,7 @@ private slots:
     void materialSetsLabelsAndNextCalculation();
     void typingInTheMaterialBoxKeepsTheResistivity();
     void pickingTheShownMaterialAgainRewritesItsLabels();
+    void pastingAMaterialsNameMakesItTheListsCurrentEntry();
     void writtenNumbersFollowTheRegionalSettings_data();
     void writtenNumbersFollowTheRegionalSettings();
     void aboutWindowIsModalAndTheSameEachTime();
@@ -574,6 +576,26 @@ void TestWorkflow::pickingTheShownMaterialAgainRewritesItsLabels()
     QCOMPARE(f->LabelResistividad->text(), "0.01786");
     QCOMPARE(f->LabelConductividad->text(), "55.99");
     QCOMPARE(Focused(), f->Edit1);
+}
+
+void TestWorkflow::pastingAMaterialsNameMakesItTheListsCurrentEntry()
+{
+    const TFormLeyOhm* f = FormLeyOhm;
+    QGuiApplication::clipboard()->setText(QStringLiteral("Platino"));
+    Click(f->ComboBox1->lineEdit());
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f->ComboBox1->currentText(), "Platino");
+    QCOMPARE(f->ComboBox1->currentIndex(), 6);
+    QCOMPARE(f->LabelResistividad->text(), "0,12");
+    QCOMPARE(f->LabelConductividad->text(), "8,33");
+    QCOMPARE(Focused(), f->Edit1);
+    // The arrow keys go on from there.
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(Focused(), f->ComboBox1);
+    Press(Qt::Key_Down);
+    QCOMPARE(f->ComboBox1->currentText(), "Plomo");
+    QCOMPARE(f->LabelResistividad->text(), "0,21");
 }
 
 void TestWorkflow::writtenNumbersFollowTheRegionalSettings_data()

@@ -1,8 +1,0 @@
-#include "platform/gui/FontConfiguration.h"
-
-#include <fontconfig/fontconfig.h>
-
-void LoadFontConfiguration()
-{
-    FcInit();
-}

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# ensure_packages (scripts/lib/packages.sh) against a fake dpkg, apt and
+# sudo: a package never installed gets installed, and each way installing
+# can fail says so and names the packages.
+#   packages_test.sh
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/lib/errors.sh"
+lib=$here/../../scripts/lib
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A PATH holding only the tools the function uses and the fakes: no sudo
+# unless a case asks for one.
+tools=$work/tools
+mkdir "$tools"
+for tool in bash awk grep sed head mktemp rm env cat sleep; do
+  ln -s "$(command -v "$tool")" "$tools/$tool"
+done
+# dpkg-query knows FAKE_INSTALLED and, like the real one, exits 1 when it is
+# asked about a package that was never installed.
+cat >"$tools/dpkg-query" <<'FAKE'
+#!/bin/bash
+status=0
+for p in "${@:3}"; do
+  if [[ " $FAKE_INSTALLED " == *" $p "* ]]; then echo "$p install ok installed"
+  else echo "dpkg-query: no packages found matching $p" >&2; status=1; fi
+done
+exit $status
+FAKE
+cat >"$tools/apt-get" <<'FAKE'
+#!/bin/bash
+echo "apt-get ${*:3}" >>"$FAKE_CALLS"
+case " $* " in
+  *" update "*)
+    if [ -n "${FAKE_OFFLINE:-}" ]; then
+      echo "Err:1 http://deb.debian.org/debian bookworm InRelease"
+      echo "  Temporary failure resolving 'deb.debian.org'"
+      echo "W: Some index files failed to download. They have been ignored, or old ones used instead."
+    fi ;;
+  *" install "*)
+    for p in $FAKE_UNKNOWN; do
+      [[ " $* " == *" $p "* ]] && { echo "E: Unable to locate package $p" >&2; exit 100; }
+    done
+    if [ -n "${FAKE_OFFLINE:-}" ]; then echo "E: Unable to locate package ${*: -1}" >&2; exit 100; fi ;;
+esac
+FAKE
+# apt-cache, like the real one, writes line by line: the version table
+# comes after the candidate.
+cat >"$tools/apt-cache" <<'FAKE'
+#!/bin/bash
+echo "$2:"
+if [[ " $FAKE_UNKNOWN " == *" $2 "* ]]; then exit 0; fi
+echo "  Candidate: 1.0-1"
+sleep 0.1
+echo "  Version table:"
+FAKE
+printf '#!/bin/bash\necho "$FAKE_UID"\n' >"$tools/id"
+printf '#!/bin/bash\necho sudo >>"$FAKE_CALLS"\nexec "$@"\n' >"$work/sudo"
+chmod +x "$tools/dpkg-query" "$tools/apt-get" "$tools/apt-cache" "$tools/id" "$work/sudo"
+
+# check NAME STATUS CALLS MESSAGE -- PACKAGES...: runs ensure_packages with
+# the fake settings in the environment; STATUS is its expected exit status,
+# CALLS a pattern the fake apt-get and sudo calls must match in full, and
+# MESSAGE a pattern its output must hold (empty: it prints nothing).
+check() {
+  local name=$1 want_status=$2 want_calls=$3 want_message=$4
+  shift 5
+  : >"$work/calls"
+  local status=0
+  # As the scripts call it: under errors.sh's set -euo pipefail.
+  FAKE_CALLS=$work/calls PATH=$tools bash -c 'source "$0/errors.sh"; source "$0/packages.sh"; ensure_packages "$@"' "$lib" "$@" \
+    >"$work/out" 2>&1 || status=$?
+  local calls
+  calls=$(tr '\n' ';' <"$work/calls")
+  if [ "$status" -ne "$want_status" ] || ! [[ $calls =~ ^$want_calls$ ]] \
+     || { [ -z "$want_message" ] && [ -s "$work/out" ]; } \
+     || { [ -n "$want_message" ] && ! grep -qE -- "$want_message" "$work/out"; }; then
+    echo "FAIL: $name: status $status (expected $want_status), calls '$calls', output:" >&2
+    sed 's/^/  /' "$work/out" >&2
+    failures=$((failures + 1))
+  else
+    echo "ok: $name"
+  fi
+}
+
+upd='(sudo;)?apt-get update -qq;'
+export FAKE_UID=0 FAKE_INSTALLED='cmake ninja-build' FAKE_UNKNOWN='' FAKE_OFFLINE=''
+check "all installed: nothing runs, nothing said" 0 '' '' -- cmake ninja-build
+check "a package never installed gets installed" 0 "${upd}apt-get install .* --no-install-recommends newpkg;" \
+  '^Installing: newpkg$' -- cmake newpkg ninja-build
+FAKE_UNKNOWN=nosuch check "an unknown name is named" 1 "${upd}apt-get install .* nosuch;" \
+  'no package named: nosuch$' -- cmake nosuch
+FAKE_UNKNOWN=nosuch check "an unknown name among known ones: only it is named" 1 "${upd}apt-get install .* newpkg nosuch;" \
+  'no package named: nosuch$' -- newpkg nosuch
+FAKE_OFFLINE=1 check "no network: installing failed, packages named" 1 "${upd}apt-get install .*;" \
+  'Installing failed for: newpkg other$' -- newpkg cmake other
+FAKE_OFFLINE=1 check "no network: the lists are blamed" 1 "${upd}apt-get install .*;" \
+  'could not be updated' -- newpkg
+FAKE_UID=1000 check "not root, no sudo: says so and names the packages" 1 '' \
+  'not root and sudo is not installed' -- newpkg cmake
+FAKE_UID=1000 check "not root, no sudo: the command to run as root" 1 '' \
+  '^  apt-get install newpkg other$' -- newpkg other
+ln -s "$work/sudo" "$tools/sudo"
+FAKE_UID=1000 check "not root, with sudo: installs through sudo" 0 \
+  'sudo;apt-get update -qq;sudo;apt-get install .* newpkg;' '^Installing: newpkg$' -- newpkg
+
+[ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
+echo "ensure_packages: all cases passed"

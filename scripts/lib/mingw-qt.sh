@@ -84,30 +84,46 @@ mingw_qt_add_deb_src() {
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
-# Prints the installed Qt's folder, after building it if the cache has none.
-mingw_qt() {
-  local toolchain=$PWD/cmake/toolchains/mingw-w64.cmake
-  local host_version upstream key cache prefix work
-  host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-  upstream=${host_version#*:}; upstream=${upstream%%[+-]*}
-  key=$upstream-$( { printf '%s\n' "${mingw_qt_options[@]}"; cat "$toolchain"
-                     "$mingw_qt_triple-g++-posix" -dumpfullversion; } | sha256sum | cut -c1-12)
-  cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil/qt-mingw
+# mingw_cached NAME KEY BUILD ARGS...: prints the folder of NAME's build
+# for KEY in the cache, after running BUILD PREFIX WORK ARGS... (install
+# into PREFIX, work in WORK) when the cache has none. One build per key at a
+# time: a second run waits for the first, then finds its result.
+mingw_cached() {
+  local name=$1 key=$2 build=$3 cache prefix lock
+  shift 3
+  cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil/$name
   prefix=$cache/$key
   mkdir -p "$cache"
-  # One build per key at a time: a second run waits for the first, then
-  # finds its result.
   exec {lock}>"$cache/$key.lock"
   flock "$lock"
   if [ ! -f "$prefix/.complete" ]; then
-    mingw_qt_build "$host_version" "$upstream" "$toolchain" "$prefix" "$cache/work-$key" >&2 || return 1
+    "$build" "$prefix" "$cache/work-$key" "$@" >&2 || return 1
+    touch "$prefix/.complete"
+    rm -rf "$cache/work-$key"
   fi
   exec {lock}>&-
   echo "$prefix"
 }
 
+# The part of a cache key that names the compiler: the toolchain file and
+# the compiler's version, then whatever else is given on standard input.
+mingw_key_hash() {
+  { cat; cat "$PWD/cmake/toolchains/mingw-w64.cmake"
+    "$mingw_qt_triple-g++-posix" -dumpfullversion; } | sha256sum | cut -c1-12
+}
+
+# Prints the installed Qt's folder, after building it if the cache has none.
+mingw_qt() {
+  local host_version upstream
+  host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+  upstream=${host_version#*:}; upstream=${upstream%%[+-]*}
+  mingw_cached qt-mingw "$upstream-$(printf '%s\n' "${mingw_qt_options[@]}" | mingw_key_hash)" \
+    mingw_qt_build "$host_version" "$upstream"
+}
+
 mingw_qt_build() {
-  local host_version=$1 upstream=$2 toolchain=$3 prefix=$4 work=$5
+  local prefix=$1 work=$2 host_version=$3 upstream=$4
+  local toolchain=$PWD/cmake/toolchains/mingw-w64.cmake
   local source_version src multiarch started=$SECONDS
   rm -rf "$prefix"
   if [ -f "$work/source-version" ]; then
@@ -144,34 +160,23 @@ mingw_qt_build() {
   cmake --install "$work/build" >/dev/null || { echo "Qt's install into $prefix failed" >&2; return 1; }
   du -sh "$prefix" | cut -f1 >"$prefix/.size"
   echo "$((SECONDS - started))" >"$prefix/.seconds"
-  touch "$prefix/.complete"
-  rm -rf "$work"
   echo "Qt $upstream for Windows built in $((SECONDS - started)) s, $(cat "$prefix/.size")."
 }
 
 # Prints the folder of GoogleTest built for MinGW from Debian's googletest
 # source, after building it (a minute) if the cache has none.
 mingw_googletest() {
-  local toolchain=$PWD/cmake/toolchains/mingw-w64.cmake key cache prefix
-  key=$(dpkg-query -W -f='${Version}' googletest)-$( { cat "$toolchain"
-        "$mingw_qt_triple-g++-posix" -dumpfullversion; } | sha256sum | cut -c1-12)
-  cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil/googletest-mingw
-  prefix=$cache/$key
-  mkdir -p "$cache"
-  exec {lock}>"$cache/$key.lock"
-  flock "$lock"
-  if [ ! -f "$prefix/.complete" ]; then
-    rm -rf "$prefix" "$cache/work-$key"
-    {
-      cmake -S /usr/src/googletest -B "$cache/work-$key" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_GMOCK=OFF \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null &&
-      nice -n 10 cmake --build "$cache/work-$key" -- --quiet &&
-      cmake --install "$cache/work-$key" >/dev/null
-    } >&2 || { echo "GoogleTest's build for MinGW failed" >&2; return 1; }
-    touch "$prefix/.complete"
-    rm -rf "$cache/work-$key"
-  fi
-  exec {lock}>&-
-  echo "$prefix"
+  mingw_cached googletest-mingw "$(dpkg-query -W -f='${Version}' googletest)-$(mingw_key_hash </dev/null)" \
+    mingw_googletest_build
+}
+
+mingw_googletest_build() {
+  local prefix=$1 work=$2
+  rm -rf "$prefix" "$work"
+  cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64.cmake" -DBUILD_GMOCK=OFF \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null &&
+    nice -n 10 cmake --build "$work" -- --quiet &&
+    cmake --install "$work" >/dev/null ||
+    { echo "GoogleTest's build for MinGW failed" >&2; return 1; }
 }

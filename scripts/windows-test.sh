@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/ctest.sh
 
-ensure_packages wine wine64 xvfb xauth xdotool xclip x11-utils
+ensure_packages wine wine64 xvfb xdotool xclip
 ensure_locales es_ES.UTF-8 en_US.UTF-8
 scripts/windows.sh --tests
 

@@ -31,7 +31,8 @@ full_stages=(
   "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
   "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
   "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
-  "Debian 13 chroot (build and quick tests)"  "scripts/trixie-test.sh"
+  "Fresh Debian 12 root: the README's commands as root" "scripts/fresh-root-test.sh bookworm root"
+  "Fresh Debian 13 root: the README's commands as a user with sudo" "scripts/fresh-root-test.sh trixie sudo-user"
 )
 
 passed=0

@@ -26,7 +26,7 @@ full_stages=(
   "Fuzzing (libFuzzer, 40 s per target)"      "scripts/fuzz.sh"
   "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
   "Debian package (build, lintian, install)"  "scripts/check-package.sh"
-  "Wayland (the real program under headless weston)" "scripts/wayland-test.sh"
+  "Wayland (the real program under a private weston)" "scripts/wayland-test.sh"
   "Screen reader (Orca, in Spanish)"          "scripts/orca-test.sh"
   "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
   "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"

@@ -26,12 +26,13 @@ full_stages=(
   "Fuzzing (libFuzzer, 40 s per target)"      "scripts/fuzz.sh"
   "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
   "Debian package (build, lintian, install)"  "scripts/check-package.sh"
-  "Wayland (the real program under headless weston)" "scripts/wayland-test.sh"
+  "Wayland (the real program under a private weston)" "scripts/wayland-test.sh"
   "Screen reader (Orca, in Spanish)"          "scripts/orca-test.sh"
   "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
   "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
   "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
-  "Debian 13 chroot (build and quick tests)"  "scripts/trixie-test.sh"
+  "Fresh Debian 12 root: the README's commands as root" "scripts/fresh-root-test.sh bookworm root"
+  "Fresh Debian 13 root: the README's commands as a user with sudo" "scripts/fresh-root-test.sh trixie sudo-user"
 )
 
 passed=0

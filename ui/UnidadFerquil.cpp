@@ -167,6 +167,17 @@ void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
         boton->setChecked(true);
         ColocarFocoRadios();
     }
+    if (respuesta.Material) {
+        // A text typed or pasted that names a material makes its entry the
+        // list's current one, before the focus leaves the box: the box would
+        // otherwise do so itself as it loses the focus, and report that as
+        // one more pick.
+        const int fila = static_cast<int>(*respuesta.Material);
+        if (ComboBox1->currentIndex() != fila && ComboBox1->currentText() == ComboBox1->itemText(fila)) {
+            const QSignalBlocker callado(ComboBox1);
+            ComboBox1->setCurrentIndex(fila);
+        }
+    }
     if (respuesta.Etiquetas) {
         SetLabelText(Label1, Texto(respuesta.Etiquetas->Etiqueta1));
         SetLabelText(Label2, Texto(respuesta.Etiquetas->Etiqueta2));
@@ -205,16 +216,6 @@ void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
         SetLabelText(LabelResistividad, Texto(*respuesta.Resistividad));
     if (respuesta.Conductividad)
         SetLabelText(LabelConductividad, Texto(*respuesta.Conductividad));
-    if (respuesta.Material) {
-        // A text typed or pasted that names a material makes its entry the
-        // list's current one; the box would otherwise do so itself when it
-        // loses the focus, and report that as one more pick.
-        const int fila = static_cast<int>(*respuesta.Material);
-        if (ComboBox1->currentIndex() != fila && ComboBox1->currentText() == ComboBox1->itemText(fila)) {
-            const QSignalBlocker callado(ComboBox1);
-            ComboBox1->setCurrentIndex(fila);
-        }
-    }
     if (respuesta.Cerrar)
         close();
     if (respuesta.Fallo)

@@ -92,10 +92,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 
 bool TApplication::event(QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange) {
+    if (event->type() == QEvent::LocaleChange)
         readFormatSettings();
-        emit formatSettingsChanged();
-    }
     return QApplication::event(event);
 }
 

@@ -31,9 +31,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-signals:
-    void formatSettingsChanged();
-
 protected:
     bool event(QEvent* event) override;
 

@@ -287,11 +287,9 @@ void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced()
     const auto text = [](std::string_view utf8) {
         return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     };
-    QSignalSpy changed(Application, &TApplication::formatSettingsChanged);
     qputenv("LANG", lang);
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(Application, &change);
-    QCOMPARE(changed.count(), 1);
     QCOMPARE(text(Application->FormatSettings().DecimalSeparator), decimal);
     QCOMPARE(text(Application->FormatSettings().ThousandSeparator), thousands);
     qputenv("LANG", "C");

@@ -583,10 +583,14 @@ void TestWorkflow::pastingAMaterialsNameMakesItTheListsCurrentEntry()
     const TFormLeyOhm* f = FormLeyOhm;
     QGuiApplication::clipboard()->setText(QStringLiteral("Platino"));
     Click(f->ComboBox1->lineEdit());
+    // The material box's change handler runs once for the paste: the box
+    // does not take the pasted name for a pick when the focus leaves it.
+    QSignalSpy picks(f->ComboBox1, &QComboBox::activated);
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f->ComboBox1->currentText(), "Platino");
     QCOMPARE(f->ComboBox1->currentIndex(), 6);
+    QCOMPARE(picks.count(), 0);
     QCOMPARE(f->LabelResistividad->text(), "0,12");
     QCOMPARE(f->LabelConductividad->text(), "8,33");
     QCOMPARE(Focused(), f->Edit1);
@@ -594,6 +598,7 @@ void TestWorkflow::pastingAMaterialsNameMakesItTheListsCurrentEntry()
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(Focused(), f->ComboBox1);
     Press(Qt::Key_Down);
+    QCOMPARE(picks.count(), 1);
     QCOMPARE(f->ComboBox1->currentText(), "Plomo");
     QCOMPARE(f->LabelResistividad->text(), "0,21");
 }

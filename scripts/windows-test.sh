@@ -10,7 +10,7 @@
 #      Spanish and in US English; an install over the first one; a silent
 #      uninstall, after which nothing of the program is left.
 # Every wait on Wine is bounded, and each failure says what failed.
-set -euo pipefail
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/ctest.sh

@@ -8,9 +8,7 @@
 #   --tests    also builds every test that runs on Windows, with GoogleTest
 #              built for MinGW from Debian's googletest source
 #   --qt-only  builds (or finds) Qt for MinGW alone and prints its folder
-set -euo pipefail
-# A failure inside $(...) ends the script too.
-shopt -s inherit_errexit
+source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/mingw-qt.sh

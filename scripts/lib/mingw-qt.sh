@@ -27,8 +27,9 @@ mingw_qt_options=(
   -DFEATURE_gif=OFF
   -DFEATURE_jpeg=OFF
   -DFEATURE_ico=OFF
-  # Direct2D is a second Windows platform plugin, which Ferquil does not use.
-  -DFEATURE_direct2d=OFF
+  # Direct2D stays on although Ferquil does not use its platform plugin:
+  # Qt 6.4 builds its DirectWrite font database, which the Windows platform
+  # plugin uses, only with it.
   # Debian's source drops 3rdparty/wintab, which the Windows platform
   # plugin's tablet support includes; Ferquil has no use for a tablet.
   -DFEATURE_tabletevent=OFF

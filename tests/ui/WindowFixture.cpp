@@ -148,11 +148,17 @@ void AnnounceLocale(const QByteArray& lang)
 ModalWindowWatcher::ModalWindowWatcher(std::function<void(QWidget*)> act) : act_(std::move(act))
 {
     connect(&poll_, &QTimer::timeout, this, [this] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        ++ticks_;
+        // A shown window is activated a moment later, and later still on a
+        // slow machine; the user acts once it has the keyboard. Past two
+        // seconds act anyway, so that a window that never takes the keyboard
+        // fails the test's own checks instead of looking unseen.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && (modal->isActiveWindow() || ticks_ > 200)) {
             poll_.stop();
             seen_ = true;
             act_(modal);
-        } else if (++ticks_ > 500) {
+        } else if (ticks_ > 500) {
             poll_.stop();
         }
     });

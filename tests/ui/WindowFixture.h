@@ -43,8 +43,8 @@ void PickMaterialWithKeys(const QString& name);
 // application, as the desktop does.
 void AnnounceLocale(const QByteArray& lang);
 
-// Calls act with the next modal window as soon as it shows; gives up after
-// five seconds. act must close the window.
+// Calls act with the next modal window as soon as it shows and is active;
+// gives up after five seconds. act must close the window.
 class ModalWindowWatcher : public QObject {
 public:
     explicit ModalWindowWatcher(std::function<void(QWidget*)> act);

@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/ctest.sh
 
-ensure_packages wine wine64 xvfb xdotool xclip
+# The fonts are the window tests', which run offscreen.
+ensure_packages wine wine64 xvfb xdotool xclip fonts-liberation fonts-comic-neue fonts-dejavu-core
 ensure_locales es_ES.UTF-8 en_US.UTF-8
 scripts/windows.sh --tests
 
@@ -30,12 +31,14 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 work=$(mktemp -d)
 display_pid=
 cleanup() {
+  local prefix
+  # Each step runs whatever the one before gave: wineserver -k fails where
+  # no server is left, which is what is wanted.
   for prefix in "$build/wine" "$work/wine"; do
-    [ -d "$prefix" ] && WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null
+    [ ! -d "$prefix" ] || WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null || true
   done
-  [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null
+  [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
   rm -rf "$work"
-  return 0
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -83,6 +86,9 @@ install_silently() {
 # clipboard with EXPECTED; then closes the window.
 calculate() {
   local lang=$1 expected=$2 window copied pid
+  # Wine takes the user's regional settings from LANG when a session starts:
+  # let the last one end, so that the program starts a session of its own.
+  timeout 120 wineserver -w || fail "Wine did not settle within 120 s before the start under $lang"
   LANG=$lang LC_ALL= timeout 120 wine "C:\\Program Files\\Ferquil\\ferquil.exe" &
   pid=$!
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ferquil$' | head -n 1) \

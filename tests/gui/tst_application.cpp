@@ -281,6 +281,9 @@ void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced_data()
 
 void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced()
 {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the separators are the user's regional settings, which a test cannot change");
+#endif
     QFETCH(QByteArray, lang);
     QFETCH(QString, decimal);
     QFETCH(QString, thousands);

@@ -123,6 +123,8 @@ void TestHighDpi::picturesComeFromTheFileForTheScale_data()
 
 void TestHighDpi::picturesComeFromTheFileForTheScale()
 {
+    if (!TestsCanReadTheDesignPictures)
+        QSKIP(DesignPicturesUnreadableHere);
     QFETCH(QString, picture);
     QFETCH(QString, file);
     QFETCH(int, iconEdge);

@@ -109,6 +109,8 @@ void TestPictures::pictureHasTheDesignedPixels_data()
 
 void TestPictures::pictureHasTheDesignedPixels()
 {
+    if (!TestsCanReadTheDesignPictures)
+        QSKIP(DesignPicturesUnreadableHere);
     QFETCH(QString, stem);
     QFETCH(QString, designed);
     QFETCH(int, iconEdge);
@@ -136,6 +138,8 @@ void TestPictures::pictureHasTheDesignedPixels()
 
 void TestPictures::windowIconHasTheDesignedPixels()
 {
+    if (!TestsCanReadTheDesignPictures)
+        QSKIP(DesignPicturesUnreadableHere);
     const QIcon shown = PictureIcon(QStringLiteral(":/pictures/computer.png"));
     const QIcon designed(QStringLiteral(":/pictures/computer.ico"));
     // The title bar's size and the desktop's larger ones, at both densities.

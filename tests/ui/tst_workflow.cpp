@@ -214,6 +214,8 @@ void TestWorkflow::startUpMaterialLabelsFollowTheRegionalSettings_data()
 
 void TestWorkflow::startUpMaterialLabelsFollowTheRegionalSettings()
 {
+    if (!TestsCanChangeTheLocale)
+        QSKIP(LocaleIsFixedHere);
     QFETCH(QByteArray, lang);
     QFETCH(QString, resistivity);
     QFETCH(QString, conductivity);
@@ -569,6 +571,8 @@ void TestWorkflow::typingInTheMaterialBoxKeepsTheResistivity()
 
 void TestWorkflow::pickingTheShownMaterialAgainRewritesItsLabels()
 {
+    if (!TestsCanChangeTheLocale)
+        QSKIP(LocaleIsFixedHere);
     const TFormLeyOhm* f = FormLeyOhm;
     AnnounceLocale("en_US.UTF-8");
     Click(f->Edit2);
@@ -621,6 +625,8 @@ void TestWorkflow::writtenNumbersFollowTheRegionalSettings_data()
 
 void TestWorkflow::writtenNumbersFollowTheRegionalSettings()
 {
+    if (!TestsCanChangeTheLocale)
+        QSKIP(LocaleIsFixedHere);
     QFETCH(QByteArray, lang);
     QFETCH(QString, echo);
     QFETCH(QString, result);

@@ -54,7 +54,9 @@ wine_ready() {
 # 1. The tests, under Wine, in the build's own prefix.
 wine_ready "$build/wine"
 echo "--- Tests under Wine (CTest)"
-(cd "$build" && ctest_brief --output-on-failure --timeout 600 -j2)
+# One at a time: run two at once in one Wine prefix, the layout tests
+# failed twice in some twenty runs, and never on their own.
+(cd "$build" && ctest_brief --output-on-failure --timeout 600)
 
 # 2. The installer, in a private X server and a new prefix.
 echo "--- The installer under Wine"

@@ -42,22 +42,21 @@ void PickMaterialWithKeys(const QString& name);
 // Sets the user's regional settings and announces the change to the
 // application, as the desktop does.
 void AnnounceLocale(const QByteArray& lang);
-// Where a test can change them: on Windows the separators are the user's
-// regional settings, which a running test cannot change, and the process
-// keeps the ones it started with (Spanish for the window tests).
+
+// What the Windows build's tests cannot do:
+// - change the regional settings: there the separators are the user's
+//   regional settings, which a running test cannot change, and the process
+//   keeps the ones it started with (Spanish for the window tests);
+// - read the design's pictures, which the program's are compared with: they
+//   are JPEG and ICO files, and the Windows build's Qt reads PNG only.
 #ifdef Q_OS_WIN
 constexpr bool TestsCanChangeTheLocale = false;
-#else
-constexpr bool TestsCanChangeTheLocale = true;
-#endif
-constexpr const char* LocaleIsFixedHere = "the regional settings cannot be changed from a test here";
-// The design's pictures, which the program's are compared with, are JPEG
-// and ICO files; the Windows build's Qt reads PNG only.
-#ifdef Q_OS_WIN
 constexpr bool TestsCanReadTheDesignPictures = false;
 #else
+constexpr bool TestsCanChangeTheLocale = true;
 constexpr bool TestsCanReadTheDesignPictures = true;
 #endif
+constexpr const char* LocaleIsFixedHere = "the regional settings cannot be changed from a test here";
 constexpr const char* DesignPicturesUnreadableHere = "this Qt reads neither JPEG nor ICO, the design pictures' formats";
 
 // Calls act with the next modal window as soon as it shows and is active;

@@ -93,8 +93,16 @@ calculate() {
   timeout 120 wineserver -w || fail "Wine did not settle within 120 s before the start under $lang"
   LANG=$lang LC_ALL= timeout 120 wine "C:\\Program Files\\Ferquil\\ferquil.exe" &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ferquil$' | head -n 1) \
-    || fail "no window titled Ferquil within 60 s ($lang)"
+  # Wine makes and destroys windows of its own while the program starts; one
+  # that goes while xdotool looks at it ends that search with BadWindow, so
+  # search again until the window is there.
+  window=
+  for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Ferquil$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || fail "no window titled Ferquil within 60 s ($lang)"
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   sleep 0.5
   xdotool type --delay 50 25

@@ -5,6 +5,7 @@
 #include "platform/gui/Shape.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/ModalBoxReader.h"
+#include "tests/support/PlatformLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,9 +282,8 @@ void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced_data()
 
 void TestApplication::separatorsFollowTheLocaleWhenAChangeIsAnnounced()
 {
-#ifdef Q_OS_WIN
-    QSKIP("on Windows the separators are the user's regional settings, which a test cannot change");
-#endif
+    if (!TestsCanChangeTheLocale)
+        QSKIP(LocaleIsFixedHere);
     QFETCH(QByteArray, lang);
     QFETCH(QString, decimal);
     QFETCH(QString, thousands);

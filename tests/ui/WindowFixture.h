@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/PlatformLimits.h"
 #include "ui/UnidadAcercaDe.h"
 #include "ui/UnidadFerquil.h"
 
@@ -42,22 +43,6 @@ void PickMaterialWithKeys(const QString& name);
 // Sets the user's regional settings and announces the change to the
 // application, as the desktop does.
 void AnnounceLocale(const QByteArray& lang);
-
-// What the Windows build's tests cannot do:
-// - change the regional settings: there the separators are the user's
-//   regional settings, which a running test cannot change, and the process
-//   keeps the ones it started with (Spanish for the window tests);
-// - read the design's pictures, which the program's are compared with: they
-//   are JPEG and ICO files, and the Windows build's Qt reads PNG only.
-#ifdef Q_OS_WIN
-constexpr bool TestsCanChangeTheLocale = false;
-constexpr bool TestsCanReadTheDesignPictures = false;
-#else
-constexpr bool TestsCanChangeTheLocale = true;
-constexpr bool TestsCanReadTheDesignPictures = true;
-#endif
-constexpr const char* LocaleIsFixedHere = "the regional settings cannot be changed from a test here";
-constexpr const char* DesignPicturesUnreadableHere = "this Qt reads neither JPEG nor ICO, the design pictures' formats";
 
 // Calls act with the next modal window as soon as it shows and is active;
 // gives up after five seconds. act must close the window.

@@ -78,7 +78,7 @@ const Control Controls[] = {
     {"RadioButton1", "QRadioButton", {16, 128, 129, 17}, "Longitud y Sección", Sans, 11, false, false, nullptr, ""},
     {"RadioButton2", "QRadioButton", {16, 152, 129, 17}, "Resistencia y Sección", Sans, 11, false, false, nullptr, ""},
     {"RadioButton3", "QRadioButton", {16, 176, 129, 17}, "Longitud y Resistencia", Sans, 11, false, false, nullptr, ""},
-    {"ProgressBar1", "QProgressBar", {8, 80, 369, 9}, nullptr, nullptr, 0, false, false, nullptr, ""},
+    {"ProgressBar1", "TProgressBar", {8, 80, 369, 9}, nullptr, nullptr, 0, false, false, nullptr, ""},
     {"BNuevosDatos", "QPushButton", {216, 448, 91, 25}, "&Nuevos Datos", Sans, 11, false, false, nullptr, "Borrar"},
     {"ComboBox1", "QComboBox", {208, 120, 169, 24}, "Cobre", Comic, 11, true, false, "clWindowText", ""},
 };

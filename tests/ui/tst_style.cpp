@@ -54,6 +54,8 @@ private slots:
 
     void windowIsDrawnAsFusionDrawsItWhateverTheDesktopAsks();
     void coloursFollowADarkDesktopPalette();
+    void progressBarKeepsItsFillWhileAnotherWindowIsActive_data();
+    void progressBarKeepsItsFillWhileAnotherWindowIsActive();
 };
 
 void TestStyle::windowIsDrawnAsFusionDrawsItWhateverTheDesktopAsks()
@@ -98,6 +100,61 @@ void TestStyle::coloursFollowADarkDesktopPalette()
         for (int x = label.left(); x <= label.right(); ++x)
             light += qGray(shot.pixel(x, y)) > 0xC0;
     QVERIFY2(light > 20, qPrintable(QString::number(light)));
+}
+
+void TestStyle::progressBarKeepsItsFillWhileAnotherWindowIsActive_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("filledPercent");
+    QTest::newRow("one value") << QStringList{QStringLiteral("25")} << 50;
+    QTest::newRow("a result") << QStringList{QStringLiteral("25"), QStringLiteral("1.5")} << 100;
+}
+
+// Windows gives inactive windows a highlight colour equal to their
+// background, the colour the bar's fill is drawn in: the bar must look the
+// same while the About window is open as before.
+void TestStyle::progressBarKeepsItsFillWhileAnotherWindowIsActive()
+{
+    QFETCH(QStringList, values);
+    QFETCH(int, filledPercent);
+    const QPalette before = QApplication::palette();
+    QPalette desktop = before;
+    desktop.setColor(QPalette::Active, QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
+    desktop.setColor(QPalette::Inactive, QPalette::Highlight, desktop.color(QPalette::Inactive, QPalette::Window));
+    DestroyWindows();
+    QApplication::setPalette(desktop);
+    CreateWindows();
+
+    for (const QString& value : values)
+        EnterValue(value);
+    const TFormLeyOhm* f = FormLeyOhm;
+    const QImage active = f->ProgressBar1->grab().toImage();
+    QImage inactive;
+    bool mainWindowInactive = false;
+    ModalWindowWatcher watcher([&](QWidget* window) {
+        mainWindowInactive = !f->isActiveWindow();
+        inactive = f->ProgressBar1->grab().toImage();
+        window->close();
+    });
+    Click(f->Image1);
+    const bool seen = watcher.seen();
+    DestroyWindows();
+    QApplication::setPalette(before);
+    CreateWindows();
+
+    QVERIFY2(seen, "the About window did not show");
+    QVERIFY(mainWindowInactive);
+    // The fill reaches as far across as the entry has come, in a colour
+    // that stands out from the window's background.
+    const QColor background = desktop.color(QPalette::Active, QPalette::Window);
+    const int middle = active.height() / 2;
+    int filled = 0;
+    for (int x = 0; x < active.width(); ++x)
+        filled += qAbs(qGray(active.pixel(x, middle)) - qGray(background.rgb())) > 40;
+    QVERIFY2(qAbs(filled * 100 / active.width() - filledPercent) <= 3,
+             qPrintable(QStringLiteral("%1 of %2 pixels filled").arg(filled).arg(active.width())));
+    QCOMPARE(inactive.size(), active.size());
+    QCOMPARE(DifferingPixels(inactive, active), 0);
 }
 
 std::unique_ptr<QObject> MakeStyleTest()

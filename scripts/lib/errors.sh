@@ -15,3 +15,19 @@ ferquil_failed() {
   fi
 }
 trap 'ferquil_failed $? "$BASH_COMMAND"' ERR
+
+# A function whose status the caller tests (if, while, ||, &&, !) runs its
+# whole body with set -e switched off. Such a function is one command, or
+# checks each of its steps itself; a longer job runs as a script of its own.
+
+# fail MESSAGE [LOG]: ends the script with status 1 after "FAIL: MESSAGE"
+# and the last lines of LOG, or of the file failure_log names, when that is
+# not empty (failure_log_lines of them, tail's -n: 40 unless set).
+fail() {
+  local log=${2:-${failure_log:-}}
+  echo "FAIL: $1" >&2
+  if [ -n "$log" ] && [ -s "$log" ]; then
+    tail -n "${failure_log_lines:-40}" "$log" | sed 's/^/  | /' >&2
+  fi
+  exit 1
+}

@@ -14,8 +14,9 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
 
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
+  local sudo=() uid
+  uid=$(id -u)
+  if [ "$uid" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
       echo "These Debian packages are missing: ${missing[*]}" >&2
       echo "You are not root and sudo is not installed: as root, run" >&2
@@ -88,10 +89,14 @@ debian_archive() {
 # (e.g. es_ES.UTF-8) that the machine does not have yet.
 ensure_locales() {
   ensure_packages locales
-  local sudo=() name missing=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  local sudo=() name missing=() uid available
+  uid=$(id -u)
+  [ "$uid" -eq 0 ] || sudo=(sudo)
+  # Read whole: a grep -q that stops at the first match would end locale
+  # with SIGPIPE, a failure under pipefail.
+  available=$(locale -a)
   for name in "$@"; do
-    locale -a | grep -qix "${name/UTF-8/utf-\\?8}" || missing+=("$name")
+    grep -qix "${name/UTF-8/utf-\\?8}" <<<"$available" || missing+=("$name")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   for name in "${missing[@]}"; do

@@ -10,7 +10,6 @@ version=$3
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -19,7 +18,9 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
 
-[ -x "$program" ] && file -b "$program" | grep -q '^ELF' || fail "no program in bin/"
+[ -x "$program" ] || fail "no program in bin/"
+kind=$(file -b "$program")
+[[ $kind == ELF* ]] || fail "bin/ferquil is no program: $kind"
 # Qt's private API (symbol version Qt_6_PRIVATE_API) would bind the program
 # to one exact Qt version.
 symbols=$(readelf --dyn-syms -W "$program")
@@ -35,8 +36,9 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 
 for size in 16 32 48 64 128 256; do
   png=$icons/${size}x${size}/apps/$icon.png
-  file -b "$png" 2>/dev/null | grep -q "^PNG image data, $size x $size," \
-    || fail "icon $png is not a ${size}x${size} PNG"
+  [ -f "$png" ] || fail "no icon $png"
+  kind=$(file -b "$png")
+  [[ $kind == "PNG image data, $size x $size,"* ]] || fail "icon $png is not a ${size}x${size} PNG: $kind"
 done
 svg=$icons/scalable/apps/$icon.svg
 grep -q '<svg' "$svg" 2>/dev/null || fail "no scalable icon $svg"

@@ -8,23 +8,17 @@
 # before the program is closed.
 source "$(dirname "$0")/../../scripts/lib/errors.sh"
 source "$(dirname "$0")/../smoke/scenario.sh"
+run_in_private_x_server "$0" "$@"
 program=$1
 suppressions=$2
 probe=$3
 
-if [ -z "${FERQUIL_MEMCHECK_INNER:-}" ]; then
-  export FERQUIL_MEMCHECK_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  kill "$pid" 2>/dev/null || true
-  cat "$log" >&2
-  exit 1
-}
+pid=
+trap 'stop_process "$pid"; rm -f "$log"' EXIT
+# Valgrind's whole report is shown under any failure.
+failure_log=$log
+failure_log_lines=+1
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
   --errors-for-leak-kinds=definite --error-exitcode=99 --num-callers=40 --child-silent-after-fork=yes \
@@ -43,12 +37,10 @@ calculate_from_keyboard "$window" 60
 xdotool key Return
 xdotool key Escape
 
-for _ in $(seq 600); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end on Escape"
-wait "$pid" && code=0 || code=$?
+wait_for_exit "$pid" 120 || fail "the program did not end on Escape"
+code=0
+wait "$pid" || code=$?
+pid=
 grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|suppressed:' "$log" || true
 [ "$code" -eq 99 ] && fail "memcheck found errors or definite leaks"
 [ "$code" -eq 0 ] || fail "exit code $code"

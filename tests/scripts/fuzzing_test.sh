@@ -2,12 +2,10 @@
 # fuzz_side_by_side (scripts/lib/fuzzing.sh) with fake fuzzers: a fuzzer
 # that fails stops the others, and they are gone before it returns, so that
 # fuzz.sh removes no folder they still write in; a clean run reports each.
+# The first check that fails ends the test: the next ones build on it.
 source "$(dirname "$0")/../../scripts/lib/errors.sh"
 source "$(dirname "$0")/../../scripts/lib/fuzzing.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/checks.sh"
 mkdir "$work/programs" "$work/run"
 for target in quick failing slow; do mkdir "$work/run/$target"; done
 fake() { printf '#!/bin/bash\n%s\n' "$2" >"$work/programs/fuzz_$1"; chmod +x "$work/programs/fuzz_$1"; }
@@ -24,9 +22,9 @@ kill -0 "$slow_pid" 2>/dev/null && { kill "$slow_pid"; fail "the slow fuzzer sti
 grep -q 'deadly signal' "$work/out" || fail "the failing fuzzer's log is not shown"
 grep -q 'fuzz_failing failed with status 77' "$work/out" || fail "the failing fuzzer is not named with its status"
 [ -f "$work/programs/failing-crash-1" ] || fail "the crash was not kept"
-echo "ok: a failing fuzzer stops the others before returning"
+ok "a failing fuzzer stops the others before returning"
 
 rm -f "$work/programs/fuzz_failing" "$work/programs/fuzz_slow"
 fuzz_side_by_side "$work/programs" "$work/run" 40 quick >"$work/out" 2>&1 || fail "a clean run failed: $(cat "$work/out")"
 grep -qx 'fuzz_quick: Done 12 runs in 1 second(s)' "$work/out" || fail "a clean run is not reported: $(cat "$work/out")"
-echo "ok: a clean run reports each fuzzer"
+ok "a clean run reports each fuzzer"

@@ -8,13 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/errors.sh"
 top=$(cd "$here/../.." && pwd)
 lib=$top/scripts/lib
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-# expect NAME OUTPUT PATTERN: OUTPUT holds a line matching PATTERN.
-expect() { grep -qE -- "$3" <<<"$2" && echo "ok: $1" || fail "$1: no line matching $3 in: $2"; }
+source "$here/checks.sh"
 mkdir "$work/bin"
 fake() { printf '#!/bin/bash\n%s\n' "$2" >"$work/bin/$1"; chmod +x "$work/bin/$1"; }
 
@@ -23,9 +17,9 @@ fake() { printf '#!/bin/bash\n%s\n' "$2" >"$work/bin/$1"; chmod +x "$work/bin/$1
 while IFS= read -r script; do
   head -n 1 "$script" | grep -q '^#!.*bash' || continue
   grep -q '^source .*scripts/lib/errors.sh"$\|^source "$(dirname "$0")/lib/errors.sh"$' "$script" \
-    || fail "$script does not source scripts/lib/errors.sh"
+    || not_ok "$script does not source scripts/lib/errors.sh"
 done < <(find "$top/scripts" "$top/tests" "$top/bench" -name '*.sh' -perm -u+x)
-echo "ok: every script sources errors.sh"
+ok "every script sources errors.sh"
 
 # The error trap: the command, its line and its status, for a plain
 # command, an assignment from a failing command and a failing function.
@@ -40,7 +34,7 @@ SCRIPT
 for case in plain:"stops.sh: line 3: 'ls .*/none\"?' failed with status 2" \
             assignment:'stops.sh: line 4: .value=\$\(grep -c nothing /dev/null\). failed with status 1' \
             function:'stops.sh: line 5: a function called here failed with status 4'; do
-  out=$(bash "$work/stops.sh" "${case%%:*}" 2>&1) && fail "stops.sh ${case%%:*} went on"
+  out=$(bash "$work/stops.sh" "${case%%:*}" 2>&1) && not_ok "stops.sh ${case%%:*} went on"
   expect "the error trap names a failed ${case%%:*}" "$out" "${case#*:}"
 done
 
@@ -50,8 +44,8 @@ for status in 0 8; do
   fake ctest "echo '    Start  1: a'; echo '1/1 Test  #1: a ...   Passed    0.01 sec'; exit $status"
   got=0
   PATH=$work/bin:$PATH ctest_brief >/dev/null || got=$?
-  [ "$got" -eq "$status" ] && echo "ok: ctest_brief returns ctest's $status" \
-    || fail "ctest_brief returned $got for ctest's $status"
+  [ "$got" -eq "$status" ] && ok "ctest_brief returns ctest's $status" \
+    || not_ok "ctest_brief returned $got for ctest's $status"
 done
 
 # debian_archive: the plain suite's archive found after a long list that an
@@ -61,13 +55,13 @@ source "$lib/packages.sh"
 fake apt-get "echo 'http://deb.debian.org/debian-security/ bookworm-security'
 yes 'http://deb.debian.org/debian/ bookworm-updates' | head -n 3000
 yes 'http://deb.debian.org/debian/ bookworm' | head -n 3000"
-out=$(PATH=$work/bin:$PATH debian_archive 2>&1) || fail "debian_archive failed: $out"
+out=$(PATH=$work/bin:$PATH debian_archive 2>&1) || not_ok "debian_archive failed: $out"
 expect "debian_archive finds the archive in a long list" "$out" '^http://deb.debian.org/debian$'
 fake apt-get 'echo "E: broken" >&2; exit 100'
-out=$(PATH=$work/bin:$PATH debian_archive 2>&1) && fail "debian_archive passed over a failing apt-get"
+out=$(PATH=$work/bin:$PATH debian_archive 2>&1) && not_ok "debian_archive passed over a failing apt-get"
 expect "debian_archive stops on a failing apt-get" "$out" '^apt-get indextargets failed with status 100'
 fake apt-get 'echo "http://example.org/ubuntu/ noble"'
-out=$(PATH=$work/bin:$PATH debian_archive 2>&1) && fail "debian_archive found an archive in: $out"
+out=$(PATH=$work/bin:$PATH debian_archive 2>&1) && not_ok "debian_archive found an archive in: $out"
 expect "debian_archive says when apt has no Debian archive" "$out" "^No Debian archive in apt's sources"
 
 # configure_tests_build: the folder given, never build-tests instead.
@@ -80,15 +74,14 @@ mkdir "$work/configured"
 touch "$work/configured/CMakeCache.txt"
 : >"$work/cmake.calls"
 PATH=$work/bin:$PATH configure_tests_build "$work/configured"
-[ -s "$work/cmake.calls" ] && fail "configure_tests_build configured a folder again" || echo "ok: a configured folder is left as it is"
+[ -s "$work/cmake.calls" ] && not_ok "configure_tests_build configured a folder again" || ok "a configured folder is left as it is"
 
 # package.sh without a working dpkg-buildflags stops before CMake runs.
 fake dpkg-buildflags 'echo "dpkg-buildflags: command not found" >&2; exit 127'
 fake cmake "echo \"\$*\" >>'$work/cmake.calls'; exit 1"
 : >"$work/cmake.calls"
-out=$(PATH=$work/bin:$PATH "$top/scripts/package.sh" 2>&1) && fail "package.sh went on without dpkg-buildflags"
+out=$(PATH=$work/bin:$PATH "$top/scripts/package.sh" 2>&1) && not_ok "package.sh went on without dpkg-buildflags"
 expect "package.sh stops without dpkg-buildflags" "$out" "'flags=\\\$\(dpkg-buildflags --export=sh\)' failed with status 127"
-[ -s "$work/cmake.calls" ] && fail "package.sh ran cmake without dpkg-buildflags: $(cat "$work/cmake.calls")"
+[ -s "$work/cmake.calls" ] && not_ok "package.sh ran cmake without dpkg-buildflags: $(cat "$work/cmake.calls")"
 
-[ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
-echo "script library: all checks passed"
+end_checks "script library"

@@ -6,10 +6,7 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/errors.sh"
 lib=$here/../../scripts/lib
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$here/checks.sh"
 
 # A PATH holding only the tools the function uses and the fakes: no sudo
 # unless a case asks for one.
@@ -77,11 +74,10 @@ check() {
   if [ "$status" -ne "$want_status" ] || ! [[ $calls =~ ^$want_calls$ ]] \
      || { [ -z "$want_message" ] && [ -s "$work/out" ]; } \
      || { [ -n "$want_message" ] && ! grep -qE -- "$want_message" "$work/out"; }; then
-    echo "FAIL: $name: status $status (expected $want_status), calls '$calls', output:" >&2
-    sed 's/^/  /' "$work/out" >&2
-    failures=$((failures + 1))
+    not_ok "$name: status $status (expected $want_status), calls '$calls', output:
+$(sed 's/^/  /' "$work/out")"
   else
-    echo "ok: $name"
+    ok "$name"
   fi
 }
 
@@ -106,5 +102,4 @@ ln -s "$work/sudo" "$tools/sudo"
 FAKE_UID=1000 check "not root, with sudo: installs through sudo" 0 \
   'sudo;apt-get update -qq;sudo;apt-get install .* newpkg;' '^Installing: newpkg$' -- newpkg
 
-[ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
-echo "ensure_packages: all cases passed"
+end_checks "ensure_packages"

@@ -1,31 +1,31 @@
 #!/usr/bin/env bash
 # The user's calculation shared by the runs of the real program
 # (tests/smoke/scenario.sh), against a fake xdotool and fake red counts: the
-# keys typed, the one criterion for a drawn result, and a failing or
-# garbled probe reported as such rather than read as a number.
+# keys typed, the one criterion for a drawn result, a failing or garbled
+# probe reported as such rather than read as a number, and the checks of the
+# window's pictures.
 source "$(dirname "$0")/../../scripts/lib/errors.sh"
 source "$(dirname "$0")/../smoke/scenario.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/checks.sh"
 mkdir "$work/bin"
 printf '#!/bin/bash\necho "$*" >>"%s/keys"\n' "$work" >"$work/bin/xdotool"
 chmod +x "$work/bin/xdotool"
 export PATH=$work/bin:$PATH
 
-# run NAME EXPECTED_STATUS PATTERN COMMAND...: runs COMMAND in a subshell
-# whose fail() prints and exits, as the real runs' do.
+# run NAME EXPECTED_STATUS PATTERN COMMAND...: runs COMMAND in a subshell,
+# where fail ends it as it ends a real run.
 run() {
   local name=$1 want=$2 pattern=$3 status=0
   shift 3
   : >"$work/keys"
-  ( fail() { echo "FAIL: $*"; exit 1; }; "$@" ) >"$work/out" 2>&1 || status=$?
+  # Started on its own and then waited for: a subshell whose status is
+  # tested right away would run with set -e off.
+  ( "$@" ) >"$work/out" 2>&1 &
+  wait "$!" || status=$?
   if [ "$status" -ne "$want" ] || ! grep -qE -- "$pattern" "$work/out"; then
-    echo "FAIL: $name: status $status, output: $(cat "$work/out")" >&2
-    failures=$((failures + 1))
+    not_ok "$name: status $status, output: $(cat "$work/out")"
   else
-    echo "ok: $name"
+    ok "$name"
   fi
 }
 
@@ -44,8 +44,7 @@ run "a result of a hundred red pixels more is drawn" 0 '^result pixels before 38
   calculate_from_keyboard 42 5
 keys=$(paste -sd';' "$work/keys")
 [ "$keys" = "windowfocus --sync 42;type --delay 50 25;key Return;type --delay 50 1.5;key Return" ] \
-  && echo "ok: the keys typed are 25 Enter 1.5 Enter" \
-  || { echo "FAIL: keys typed: $keys" >&2; failures=$((failures + 1)); }
+  && ok "the keys typed are 25 Enter 1.5 Enter" || not_ok "keys typed: $keys"
 counts 38 120
 run "fewer than a hundred more is no result" 1 '^FAIL: no result shown: 120 red pixels' \
   calculate_from_keyboard 42 1
@@ -61,5 +60,23 @@ run "a probe printing nothing is not read as a number" 1 "^FAIL: probe printed '
 run "four bounds are four numbers" 1 "^FAIL: probe printed '1 2 3', not" \
   probe_into value '[0-9]+ [0-9]+ [0-9]+ [0-9]+' echo 1 2 3
 
-[ "$failures" -eq 0 ] || { echo "$failures case(s) failed" >&2; exit 1; }
-echo "scenario: all cases passed"
+# check_pictures against fake pixel and count readings: what a drawn window
+# shows passes, and each picture missing fails with its own message.
+declare -A shown
+pixel() { printf -v "$1" '%s' "${shown[$1]}"; }
+count() { printf -v "$1" '%s' "${shown[$1]}"; }
+drawn() { shown=([band]=008080 [outline]=000000 [teal]=300 [black]=200 [banner]=900 [enter]=150); }
+drawn
+all_drawn() { check_pictures; echo "all drawn"; }
+run "a drawn window passes the picture checks" 0 '^all drawn$' all_drawn
+# reading that is off, then what the failure must say
+for case in "band=C0C0C0:header band shows C0C0C0" "outline=008080:header outline shows 008080" \
+            "teal=1024:information picture not drawn" "black=0:formula picture not drawn" \
+            "banner=12:logo banner not drawn" "enter=0:Enter-key picture at 344 224 not drawn"; do
+  drawn
+  reading=${case%%:*}
+  shown[${reading%%=*}]=${reading#*=}
+  run "check_pictures fails on $reading" 1 "^FAIL: ${case#*:}$" check_pictures
+done
+
+end_checks "scenario"

@@ -11,6 +11,8 @@
 //   png_probe count FILE X Y W H RRGGBB TOL        prints how many pixels lie
 //                                                  within TOL of the colour
 // Exits with 1 when nothing is found or the area lies outside the picture.
+#include "PixelCount.h"
+
 #include <QImage>
 #include <QRect>
 
@@ -78,17 +80,14 @@ int printOutline(const QImage& image, int w, int h, QRgb colour)
     return 1;
 }
 
-int printCount(const QImage& image, const QRect& area, QRgb want, int tolerance)
+int printCount(const QImage& image, const QRect& area, pixelprobe::Rgb want, int tolerance)
 {
     if (!image.rect().contains(area))
         return 1;
-    long count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            count += std::abs(qRed(c) - qRed(want)) <= tolerance && std::abs(qGreen(c) - qGreen(want)) <= tolerance
-                     && std::abs(qBlue(c) - qBlue(want)) <= tolerance;
-        }
+    const long count = pixelprobe::countNear(area.width(), area.height(), want, tolerance, [&](int x, int y) {
+        const QRgb c = image.pixel(area.left() + x, area.top() + y);
+        return pixelprobe::Rgb{qRed(c), qGreen(c), qBlue(c)};
+    });
     std::printf("%ld\n", count);
     return 0;
 }
@@ -120,7 +119,7 @@ int main(int argc, char** argv)
     }
     if (command == "count" && argc == 9) {
         const QRect area(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
-        return printCount(image, area, parseColour(argv[7]), std::atoi(argv[8]));
+        return printCount(image, area, pixelprobe::parseRgb(argv[7]), std::atoi(argv[8]));
     }
     return usage();
 }

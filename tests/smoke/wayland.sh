@@ -9,13 +9,9 @@
 #   wayland.sh PROGRAM PNG_PROBE
 source "$(dirname "$0")/../../scripts/lib/errors.sh"
 source "$(dirname "$0")/scenario.sh"
+run_in_private_x_server "$0" "$@"
 program=$1
 probe=$2
-
-if [ -z "${FERQUIL_WAYLAND_INNER:-}" ]; then
-  export FERQUIL_WAYLAND_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
 
 background=2A3B4C # the desktop, a colour the window does not use at its edge
 work=$(mktemp -d)
@@ -31,11 +27,8 @@ stop() {
   rm -rf "$work"
 }
 trap stop EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
-  exit 1
-}
+# What the program said is shown under any failure.
+failure_log=$work/program.log
 
 # weston's sockets and the shell's clients live in a runtime folder of this
 # run only, so that no session compositor is reached or disturbed.
@@ -124,21 +117,7 @@ pixel() { probe_into "$1" '[0-9A-F]{6}' "$probe" pixel "$shot" $((x0 + $2)) $((y
 count() { probe_into "$1" '[0-9]+' "$probe" count "$shot" $((x0 + $2)) $((y0 + $3)) "${@:4}"; }
 
 # The same checks as the X11 smoke test, at the client area's place.
-pixel band_colour 250 45
-[ "$band_colour" = 008080 ] || fail "header band shows $band_colour"
-pixel outline 8 30
-[ "$outline" = 000000 ] || fail "header outline shows $outline"
-count teal 336 16 32 32 008080 0
-[ "$teal" -lt 900 ] || fail "information picture not drawn"
-count black 216 160 72 42 000000 96
-[ "$black" -gt 40 ] || fail "formula picture not drawn"
-count banner 8 448 97 25 103681 60
-[ "$banner" -gt 600 ] || fail "logo banner not drawn"
-for place in "344 224" "344 264" "8 400"; do
-  # shellcheck disable=SC2086 # the place is two numbers
-  count enter $place 33 33 C00000 70
-  [ "$enter" -gt 60 ] || fail "Enter-key picture at $place not drawn"
-done
+check_pictures
 
 # The user's calculation, typed into weston's window: weston gives the keys
 # to the program's window, which it activated when it was mapped.

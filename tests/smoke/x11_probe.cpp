@@ -4,6 +4,8 @@
 //   x11_probe pixel WINDOW X Y                 prints RRGGBB
 //   x11_probe count WINDOW X Y W H RRGGBB TOL  prints how many pixels lie
 //                                              within TOL of the colour
+#include "PixelCount.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -15,9 +17,7 @@
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using pixelprobe::Rgb;
 
 Rgb pixelRgb(XImage* image, int x, int y)
 {
@@ -69,21 +69,14 @@ int main(int argc, char** argv)
     } else if (command == "count" && argc == 9) {
         const int w = std::atoi(argv[5]);
         const int h = std::atoi(argv[6]);
-        const unsigned long colour = std::strtoul(argv[7], nullptr, 16);
+        const Rgb want = pixelprobe::parseRgb(argv[7]);
         const int tolerance = std::atoi(argv[8]);
-        const Rgb want{static_cast<int>(colour >> 16), static_cast<int>((colour >> 8) & 0xFF),
-                       static_cast<int>(colour & 0xFF)};
         XImage* image = XGetImage(display, window, std::atoi(argv[3]), std::atoi(argv[4]), w, h, AllPlanes, ZPixmap);
         if (image == nullptr) {
             status = 1;
         } else {
-            long count = 0;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const Rgb c = pixelRgb(image, x, y);
-                    count += std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance
-                             && std::abs(c.b - want.b) <= tolerance;
-                }
+            const long count = pixelprobe::countNear(w, h, want, tolerance,
+                                                     [image](int x, int y) { return pixelRgb(image, x, y); });
             std::printf("%ld\n", count);
             XDestroyImage(image);
         }

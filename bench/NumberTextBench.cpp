@@ -67,8 +67,9 @@ void BM_LeerNumero(benchmark::State& state)
 {
     const auto& texts = Texts();
     std::size_t i = 0;
+    const TFormatSettings comma{',', '.'};
     for (auto _ : state)
-        benchmark::DoNotOptimize(LeerNumero(texts[i++ & (kCount - 1)]));
+        benchmark::DoNotOptimize(LeerNumero(texts[i++ & (kCount - 1)], comma));
 }
 BENCHMARK(BM_LeerNumero);
 

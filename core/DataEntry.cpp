@@ -54,8 +54,8 @@ TRespuesta TEntradaDatos::Aceptar(TCampo campo, std::string_view texto, const TF
     std::optional<std::string>& textoCampo = primero ? respuesta.Texto1 : respuesta.Texto2;
 
     // The program's own echo stands for the value it was written from: read
-    // back, "1,5 mm2" would be 1 and 0.1 + 0.2 would lose its last digits.
-    const double valor = !eco.empty() && texto == eco ? dato : LeerNumero(texto);
+    // back, 0.1 + 0.2 would lose the digits the echo does not show.
+    const double valor = !eco.empty() && texto == eco ? dato : LeerNumero(texto, settings);
     if (!(valor > 0)) {
         eco.clear();
         textoCampo = std::string();

@@ -55,9 +55,10 @@ long long Magnitude(const char* p, const char* end)
 
 }  // namespace
 
-double ReadDecimal(std::string_view text)
+TDecimalPrefix ReadDecimalPrefix(std::string_view text)
 {
-    const char* p = text.data();
+    const char* const begin = text.data();
+    const char* p = begin;
     const char* const end = p + text.size();
     while (p != end && IsSpace(*p))
         ++p;
@@ -67,25 +68,28 @@ double ReadDecimal(std::string_view text)
         negative = *p++ == '-';
         // Only a sign opens the way to the capital names.
         if (end - p >= 3) {
+            const auto length = static_cast<std::size_t>(p + 3 - begin);
             if (std::memcmp(p, "INF", 3) == 0)
-                return negative ? -std::numeric_limits<double>::infinity()
-                                : std::numeric_limits<double>::infinity();
+                return {negative ? -std::numeric_limits<double>::infinity()
+                                 : std::numeric_limits<double>::infinity(),
+                        length};
             if (std::memcmp(p, "NAN", 3) == 0)
-                return negative ? -std::numeric_limits<double>::quiet_NaN()
-                                : std::numeric_limits<double>::quiet_NaN();
+                return {negative ? -std::numeric_limits<double>::quiet_NaN()
+                                 : std::numeric_limits<double>::quiet_NaN(),
+                        length};
         }
     }
 
     // from_chars would also take a second sign and "inf"/"nan" in any case:
     // let it start only on a digit, or a point followed by one.
     if (p == end || !(IsDigit(*p) || (*p == '.' && end - p > 1 && IsDigit(p[1]))))
-        return 0;
+        return {};
 
     double value = 0;
     const auto [last, error] = std::from_chars(p, end, value, std::chars_format::general);
     if (error == std::errc::result_out_of_range)
         value = Magnitude(p, last) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc())
-        value = 0;
-    return negative ? -value : value;
+        return {};
+    return {negative ? -value : value, static_cast<std::size_t>(last - begin)};
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -231,6 +232,14 @@ std::vector<Accion> TrasTipico(std::vector<Accion> mas)
     return acciones;
 }
 
+// What the typical calculation shows under a "." locale.
+Vista TipicaBajoPunto()
+{
+    return {.Edit1 = "25 m", .Edit2 = "1.5 mm2", .Resultado = "0.30 Ohms", .Barra = "100%", .Progreso = 2,
+            .Foco = foNuevosDatos, .Resistividad = "0.01786", .Conductividad = "55.99",
+            .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0.30 Ohms"};
+}
+
 // What the typical calculation shows under a "," locale.
 Vista Tipica()
 {
@@ -248,14 +257,13 @@ std::vector<Caso> Flujo()
         {"FirstValue", kComma, {Entra(caEdit1, "25")},
          {.Edit1 = "25 m", .Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Dato1 = 25}},
         {"TypicalCalculation", kComma, kTipico, Tipica()},
-        {"TypicalCalculationUnderPoint", kPoint, kTipico,
-         {.Edit1 = "25 m", .Edit2 = "1.5 mm2", .Resultado = "0.30 Ohms", .Barra = "100%", .Progreso = 2,
-          .Foco = foNuevosDatos, .Resistividad = "0.01786", .Conductividad = "55.99",
-          .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0.30 Ohms"}},
+        {"TypicalCalculationUnderPoint", kPoint, kTipico, TipicaBajoPunto()},
+        // The user types numbers as the window writes them.
+        {"TypicalCalculationWithADecimalComma", kComma, {Entra(caEdit1, "25"), Entra(caEdit2, "1,5")}, Tipica()},
         {"NewDataClearsTheFields", kComma, TrasTipico({NuevosDatos()}),
          {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Dato1 = 25, .Dato2 = 1.5}},
-        {"CommaEndsTheTypedNumber", kComma, {Entra(caEdit1, "2,5")},
-         {.Edit1 = "2 m", .Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Dato1 = 2}},
+        {"DecimalCommaWithAUnit", kComma, {Entra(caEdit1, "2,5 m")},
+         {.Edit1 = "2,5 m", .Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Dato1 = 2.5}},
         {"EnterAgainInTheFirstFieldWithAResultOnShow", kComma, TrasTipico({IntroOtraVez(caEdit1)}),
          {.Edit1 = "25 m", .Edit2 = "1,5 mm2", .Resultado = "0,30 Ohms", .Barra = "50%", .Progreso = 1,
           .Foco = foEdit2, .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0,30 Ohms"}},
@@ -284,6 +292,7 @@ std::vector<Caso> Ecos()
     // More digits than an echo shows: read back, the echo would be another number.
     const char* const largo = "0.1234567890123456789";
     const double valorLargo = 0.1234567890123456789;
+    const double valorEco = 0.123456789012346;  // what the echo shows of it
     return {
         {"EchoOfTheSecondValueUnderComma", kComma, TrasTipico({IntroOtraVez(caEdit2)}), Tipica()},
         {"EchoOfTheSecondValueUnderPoint", kPoint, TrasTipico({IntroOtraVez(caEdit2)}),
@@ -304,25 +313,25 @@ std::vector<Caso> Ecos()
         {"EchoAfterTheSeparatorsChanged", kComma, TrasTipico({Separadores(kPoint), IntroOtraVez(caEdit2)}),
          {.Edit1 = "25 m", .Edit2 = "1.5 mm2", .Resultado = "0.30 Ohms", .Barra = "100%", .Progreso = 2,
           .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0.30 Ohms", .Dato1 = 25, .Dato2 = 1.5, .ResultadoEntrada = "0.30 Ohms"}},
-        {"EditedEchoIsReadAsTyped", kComma, TrasTipico({Entra(caEdit2, "1,5 mm")}),
-         {.Edit1 = "25 m", .Edit2 = "1 mm2", .Resultado = "0,45 Ohms", .Barra = "100%", .Progreso = 2,
-          .Foco = foNuevosDatos, .Anuncio = "Resistencia: 0,45 Ohms", .Dato1 = 25, .Dato2 = 1, .ResultadoEntrada = "0,45 Ohms"}},
-        // The same text typed after the field was emptied is no echo any more.
+        // An echo the user edited, or typed again, is read as typed: the
+        // value has the echo's digits only.
+        {"EditedEchoIsReadAsTyped", kComma, {Entra(caEdit1, largo), Entra(caEdit1, "0,123456789012346 mm")},
+         {.Edit1 = "0,123456789012346 m", .Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Dato1 = valorEco}},
         {"EchoTypedAfterARefusalIsReadAsTyped", kComma,
          {Entra(caEdit1, largo), Entra(caEdit1, "abc"), Entra(caEdit1, "0,123456789012346 m")},
-         {.Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Anuncio = "Valor no v\xC3\xA1lido",
-          .Dato1 = valorLargo}},
+         {.Edit1 = "0,123456789012346 m", .Barra = "50%", .Progreso = 1, .Foco = foEdit2, .Dato1 = valorEco}},
         {"EchoIsForgottenOnNewData", kComma,
          {Entra(caEdit1, largo), NuevosDatos(), Entra(caEdit1, "0,123456789012346 m")},
-         {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Anuncio = "Valor no v\xC3\xA1lido",
-          .Dato1 = valorLargo}},
+         {.Edit1 = "0,123456789012346 m", .Edit2 = "", .Resultado = "", .Barra = "50%", .Progreso = 1,
+          .Foco = foEdit2, .Dato1 = valorEco}},
         {"EnterOnTheEmptiedFieldIsRefused", kComma, {Entra(caEdit1, "25"), NuevosDatos(), IntroOtraVez(caEdit1)},
          {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Anuncio = "Valor no v\xC3\xA1lido",
           .Dato1 = 25}},
         {"EchoIsForgottenOnAModeChange", kComma,
          {Entra(caEdit1, largo), Elige(mdLongitudResistencia), Entra(caEdit1, "0,123456789012346 m")},
-         {.Edit1 = "", .Edit2 = "", .Resultado = "", .Barra = "0%", .Etiquetas = kEtiquetasLR,
-          .Nombres = kNombresLR, .Formula = 3, .Anuncio = "Valor no v\xC3\xA1lido", .Dato1 = valorLargo, .Modo = mdLongitudResistencia}},
+         {.Edit1 = "0,123456789012346 m", .Edit2 = "", .Resultado = "", .Barra = "50%", .Progreso = 1,
+          .Foco = foEdit2, .Etiquetas = kEtiquetasLR, .Nombres = kNombresLR, .Formula = 3, .Dato1 = valorEco,
+          .Modo = mdLongitudResistencia}},
     };
 }
 
@@ -334,6 +343,19 @@ std::vector<Caso> Rechazos()
         {"NaN", "+NAN"}, {"MinusInfinity", "-INF"}, {"Point", "."}, {"Hexadecimal", "0x10"},
     };
     std::vector<Caso> casos;
+    // A comma the number cannot take would leave another number: "1,500"
+    // is not 1 under a "." locale, nor "1.234,5" 1.234 under a "," one.
+    const std::tuple<const char*, TFormatSettings, const char*> comas[] = {
+        {"CommaThenDigitsUnderPoint", kPoint, "1,500"}, {"DecimalCommaUnderPoint", kPoint, "1,5 mm2"},
+        {"CommaAfterAPointUnderComma", kComma, "1.234,5"}, {"TwoCommasUnderComma", kComma, "1,,5"},
+        {"SecondCommaUnderComma", kComma, "1,5,3"},
+    };
+    for (const auto& [nombre, ajustes, texto] : comas) {
+        Vista v = ajustes.DecimalSeparator == ',' ? Tipica() : TipicaBajoPunto();
+        v.Edit2.clear();
+        v.Anuncio = "Valor no v\xC3\xA1lido";
+        casos.push_back({std::string("Edit2Refuses") + nombre, ajustes, TrasTipico({Entra(caEdit2, texto)}), v});
+    }
     for (const TCampo campo : {caEdit1, caEdit2}) {
         for (const auto& [nombre, texto] : textos) {
             Vista v = Tipica();

@@ -108,17 +108,20 @@ TEST(NumberTextProperty, GeneralTextReadsBackWithinItsLastDigit)
     for (double x : AllSamples()) {
         if (!std::isfinite(x))
             continue;
-        const std::string text = TextoGeneral(x, kPoint);
-        const double y = LeerNumero(text);
-        if (std::isinf(y)) {
-            // Fifteen digits of the very largest doubles round past the range.
-            ASSERT_GE(std::fabs(x), 1.797693134862315e308) << text;
-            continue;
+        // Typed back as written, under either decimal separator.
+        for (const TFormatSettings& s : {kPoint, kComma}) {
+            const std::string text = TextoGeneral(x, s);
+            const double y = LeerNumero(text, s);
+            if (std::isinf(y)) {
+                // Fifteen digits of the very largest doubles round past the range.
+                ASSERT_GE(std::fabs(x), 1.797693134862315e308) << text;
+                continue;
+            }
+            const double larger = std::max(std::fabs(x), std::fabs(y));
+            const double unit = larger == 0 ? 0 : std::pow(10.0, std::floor(std::log10(larger)) - 14);
+            ASSERT_LE(std::fabs(y - x), unit) << x << " wrote " << text << " read " << y;
+            ++checked;
         }
-        const double larger = std::max(std::fabs(x), std::fabs(y));
-        const double unit = larger == 0 ? 0 : std::pow(10.0, std::floor(std::log10(larger)) - 14);
-        ASSERT_LE(std::fabs(y - x), unit) << x << " wrote " << text << " read " << y;
-        ++checked;
     }
     // Most samples are finite; a broken filter must not skip them all.
     EXPECT_GT(checked, kSamples);

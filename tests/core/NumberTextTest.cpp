@@ -23,28 +23,51 @@ std::string RowName(const testing::TestParamInfo<Row>& info)
 struct LeerCase {
     const char* Name;
     const char* Text;
-    double Expected;
+    double Comma;  // read under a "," decimal separator
+    double Point;  // read under a "." one
 };
 
 class LeerNumeroTest : public testing::TestWithParam<LeerCase> {};
 
 TEST_P(LeerNumeroTest, Reads)
 {
-    EXPECT_EQ(LeerNumero(GetParam().Text), GetParam().Expected);
+    EXPECT_EQ(LeerNumero(GetParam().Text, kComma), GetParam().Comma);
+    EXPECT_EQ(LeerNumero(GetParam().Text, kPoint), GetParam().Point);
 }
 
+// 0 is the value of an unreadable text, which the window refuses.
 const LeerCase kLeerCases[] = {
-    {"LeadingBlanks", "  25", 25},
-    {"Point", "2.5", 2.5},
-    {"CommaEnds", "2,5", 2},
-    {"Exponent", "1e3", 1000},
-    {"UnitText", "25 m", 25},
-    {"Letters", "abc", 0},
-    {"Empty", "", 0},
-    {"Negative", "-4", -4},
-    {"BeyondRange", "1e999", kInf},
-    {"SignedInf", "+INF", kInf},
-    {"UnsignedInf", "INF", 0},
+    {"LeadingBlanks", "  25", 25, 25},
+    {"Point", "2.5", 2.5, 2.5},
+    {"Exponent", "1e3", 1000, 1000},
+    {"ExponentWithoutDigits", "1e", 1, 1},
+    {"UnitText", "25 m", 25, 25},
+    {"Letters", "abc", 0, 0},
+    {"Empty", "", 0, 0},
+    {"Negative", "-4", -4, -4},
+    {"BeyondRange", "1e999", kInf, kInf},
+    {"SignedInf", "+INF", kInf, kInf},
+    {"UnsignedInf", "INF", 0, 0},
+    // A comma between digits is the decimal point where the window writes
+    // one; elsewhere the text cannot be read.
+    {"DecimalComma", "2,5", 2.5, 0},
+    {"DecimalCommaWithUnit", "2,5 mm2", 2.5, 0},
+    {"DecimalCommaKeepsEveryDigit", "0,123456789012346", 0.123456789012346, 0},
+    {"BlanksSignAndComma", " -1,25", -1.25, 0},
+    {"GroupedThousands", "1,500", 1.5, 0},
+    {"CommaThenExponent", "1,5e3", 1500, 0},
+    {"CommaBeyondRange", "1,5e999", kInf, 0},
+    {"PointThenComma", "1.234,5", 0, 0},
+    {"ExponentThenComma", "1e3,5", 0, 0},
+    {"SecondComma", "1,5,3", 0, 0},
+    {"TwoCommas", "1,,5", 0, 0},
+    {"CommaFirst", ",5", 0, 0},
+    {"CommaLast", "5,", 5, 5},
+    {"CommaThenBlank", "25, m", 25, 25},
+    {"CommaThenPoint", "1,.5", 1, 1},
+    // The point stays the decimal point under either separator.
+    {"PointUnderComma", "1.5 mm2", 1.5, 1.5},
+    {"PointBeforeComma", "1.5,", 1.5, 1.5},
 };
 INSTANTIATE_TEST_SUITE_P(NumberText, LeerNumeroTest, testing::ValuesIn(kLeerCases),
                          RowName<LeerCase>);

@@ -60,9 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckCharacters(TextoGeneral(x, point), point);
     CheckCharacters(TextoMagnitud(x, point), point);
 
+    // What the program writes with 17 digits, typed back, is the same value
+    // under either decimal separator.
+    const TFormatSettings comma{',', '.'};
     if (std::isfinite(x)) {
-        const double back = LeerNumero(FloatToText(x, ffGeneral, 17, 0, point));
-        Check(back == x);
+        Check(LeerNumero(FloatToText(x, ffGeneral, 17, 0, point), point) == x);
+        Check(LeerNumero(FloatToText(x, ffGeneral, 17, 0, comma), comma) == x);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,6 +114,16 @@ TEST(ReadDecimalBounds, StopsAtTheEndOfTheView)
     EXPECT_EQ(ReadDecimal(std::string_view(text).substr(0, 2)), 12);
     EXPECT_EQ(ReadDecimal(std::string_view(text).substr(0, 6)), 12345);
     EXPECT_EQ(ReadDecimal(std::string_view("+INF").substr(0, 3)), 0);
+}
+
+// How much of the text the number took: the caller looks at what follows.
+TEST(ReadDecimalPrefix, TakesTheNumberAlone)
+{
+    const std::pair<std::string_view, std::size_t> cases[] = {
+        {"2,5", 1}, {"25 m", 2}, {"  -0.5e+3x", 9}, {"1e", 1}, {"5.", 2}, {"+INF,5", 4}, {"abc", 0}, {"-", 0}, {"", 0},
+    };
+    for (const auto& [text, length] : cases)
+        EXPECT_EQ(ReadDecimalPrefix(text).Length, length) << text;
 }
 
 }  // namespace

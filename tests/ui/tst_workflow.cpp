@@ -49,7 +49,9 @@ private slots:
     void calculations();
     void rejectedValueEmptiesOnlyItsField_data();
     void rejectedValueEmptiesOnlyItsField();
-    void commaEndsTheTypedNumber();
+    void decimalCommaIsReadAsTheWindowWritesIt();
+    void commaTheNumberCannotTakeIsRefused_data();
+    void commaTheNumberCannotTakeIsRefused();
     void enterOnTheProgramsEchoKeepsItsValue();
     void startUpMaterialLabelsFollowTheRegionalSettings_data();
     void startUpMaterialLabelsFollowTheRegionalSettings();
@@ -172,11 +174,40 @@ void TestWorkflow::rejectedValueEmptiesOnlyItsField()
     QCOMPARE(f->Estado().Dato2, 1.5);
 }
 
-void TestWorkflow::commaEndsTheTypedNumber()
+void TestWorkflow::decimalCommaIsReadAsTheWindowWritesIt()
 {
-    EnterValue("2,5");
-    QCOMPARE(FormLeyOhm->Edit1->text(), "2 m");
-    QCOMPARE(FormLeyOhm->Estado().Dato1, 2.0);
+    const TFormLeyOhm* f = FormLeyOhm;
+    EnterValue("25");
+    EnterValue("1,5");
+    QCOMPARE(Look(), (Screen{"25 m", "1,5 mm2", "0,30 Ohms", "100%", 2, f->BNuevosDatos}));
+    QCOMPARE(f->Estado().Dato2, 1.5);
+}
+
+void TestWorkflow::commaTheNumberCannotTakeIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("es_ES: a point, then a comma") << QByteArray("es_ES.UTF-8") << "1.234,5";
+    QTest::newRow("en_US: grouped thousands") << QByteArray("en_US.UTF-8") << "1,500";
+    QTest::newRow("C: a decimal comma") << QByteArray("C") << "1,5";
+}
+
+// Reading the number before the comma would show another value as accepted.
+void TestWorkflow::commaTheNumberCannotTakeIsRefused()
+{
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, typed);
+    if (lang != "es_ES.UTF-8" && !TestsCanChangeTheLocale)
+        QSKIP(LocaleIsFixedHere);
+    const TFormLeyOhm* f = FormLeyOhm;
+    AnnounceLocale(lang);
+    EnterValue("25");
+    const Screen before = Look();
+    EnterValue(typed);
+    Screen expected = before;
+    expected.edit2.clear();
+    QCOMPARE(Look(), expected);
+    QCOMPARE(f->Estado().Dato2, 0.0);
 }
 
 void TestWorkflow::enterOnTheProgramsEchoKeepsItsValue()
@@ -191,14 +222,17 @@ void TestWorkflow::enterOnTheProgramsEchoKeepsItsValue()
     QCOMPARE(Look(), (Screen{"25 m", "1,5 mm2", "0,30 Ohms", "100%", 2, f->BNuevosDatos}));
     QCOMPARE(f->Estado().Dato2, 1.5);
 
-    // An echo the user edited is read as typed.
+    // An echo the user edited is read as typed, its comma as the decimal point.
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     Press(Qt::Key_End);
     Press(Qt::Key_Backspace);
-    QCOMPARE(f->Edit2->text(), "1,5 mm");
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Delete);
+    Type("2");
+    QCOMPARE(f->Edit2->text(), "2,5 mm");
     Press(Qt::Key_Return);
-    QCOMPARE(Look(), (Screen{"25 m", "1 mm2", "0,45 Ohms", "100%", 2, f->BNuevosDatos}));
-    QCOMPARE(f->Estado().Dato2, 1.0);
+    QCOMPARE(Look(), (Screen{"25 m", "2,5 mm2", "0,18 Ohms", "100%", 2, f->BNuevosDatos}));
+    QCOMPARE(f->Estado().Dato2, 2.5);
 }
 
 void TestWorkflow::startUpMaterialLabelsFollowTheRegionalSettings_data()

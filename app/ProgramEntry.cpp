@@ -2,6 +2,7 @@
 #include "ProgramInfo.h"
 
 #include "platform/gui/Application.h"
+#include "platform/gui/MainWindowShow.h"
 #include "platform/gui/StartupWork.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -24,7 +25,7 @@ int EjecutarPrograma(int& argc, char** argv, const TPasosCreacion& pasos)
         QGuiApplication::setDesktopFileName(QStringLiteral(FERQUIL_APP_ID));
         principal.reset(pasos.CrearVentanaPrincipal());
         pasos.CrearAcercaDe(principal.get());
-        principal->show();
+        ShowMainWindow(principal.get());
         application->exec();
     } catch (const Exception& e) {
         if (application)

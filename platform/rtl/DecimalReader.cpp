@@ -1,5 +1,7 @@
 #include "platform/rtl/DecimalReader.h"
 
+#include "platform/rtl/DoubleFromChars.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -86,7 +88,7 @@ TDecimalPrefix ReadDecimalPrefix(std::string_view text)
         return {};
 
     double value = 0;
-    const auto [last, error] = std::from_chars(p, end, value, std::chars_format::general);
+    const auto [last, error] = DoubleFromChars(p, end, value);
     if (error == std::errc::result_out_of_range)
         value = Magnitude(p, last) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc())

@@ -148,8 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, MulDivTest, testing::ValuesIn(kMulDivCases)
 // Flags left over from earlier work must not be taken for this operation's.
 TEST(MulDivFlags, EarlierFlagsAreNotReported)
 {
+#if defined(FE_OVERFLOW) && defined(FE_INVALID) && defined(FE_DIVBYZERO)
     std::feraiseexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
     EXPECT_EQ(MulDivExtended(2, 3, 4), 1.5);
+#else
+    GTEST_SKIP() << "WebAssembly has no floating-point exception flags, so none can be left over";
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#include "platform/gui/MainWindowShow.h"
+
+#include <QWidget>
+
+void ShowMainWindow(QWidget* window)
+{
+    window->show();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Shows the main window the first time, at its own size.
+void ShowMainWindow(QWidget* window);

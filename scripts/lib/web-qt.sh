@@ -1,0 +1,119 @@
+# Sourced by scripts/web.sh where Debian 13's emscripten is: web_qt builds Qt
+# for WebAssembly, statically, from Debian's own qt6-base source, with
+# Debian's Qt host tools (moc, rcc, uic) and only what Ferquil uses, and
+# prints the folder it is installed in.
+#
+# The build takes twenty minutes or more on two cores, so it is kept in the
+# cache folder ($web_cache/qt-wasm/), under a key made of Qt's version and a
+# hash of the options and emscripten's version: a second run with the same
+# key rebuilds nothing, and any change builds a new one beside the old. A
+# build that failed is never marked complete.
+
+web_qt_options=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  # The page is downloaded: code size counts more than speed.
+  -DFEATURE_optimize_size=ON
+  # Modules Ferquil does not use: Core, Gui and Widgets are left.
+  -DFEATURE_sql=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_testlib=OFF
+  # The pictures are PNG, which Qt reads without a plugin.
+  -DFEATURE_gif=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_ico=OFF
+)
+
+# web_qt_progress LOG: prints ninja's progress every 100 steps, with the
+# minutes since the start, from the build's output on standard input.
+web_qt_progress() {
+  local log=$1
+  tee -a "$log" | awk -v start="$(date +%s)" '
+    match($0, /^\[[0-9]+\/[0-9]+\]/) {
+      split(substr($0, 2, RLENGTH - 2), n, "/")
+      if (n[1] % 100 == 0 || n[1] == n[2]) {
+        printf "  Qt for WebAssembly: step %d of %d (%d min)\n", n[1], n[2], (systime() - start) / 60
+        fflush()
+      }
+    }'
+}
+
+# web_emsdk: sets EMSDK to a stand-in SDK folder for Debian's emscripten,
+# made in the cache. Qt's configure finds emscripten's toolchain file and
+# version through EMSDK: it reads EMSCRIPTEN_ROOT from EMSDK/.emscripten and
+# runs emcc from there. Debian's emscripten, in /usr/share/emscripten, is no
+# SDK folder.
+web_emsdk() {
+  export EMSDK=$web_cache/emsdk-debian
+  mkdir -p "$EMSDK/upstream"
+  ln -sfn /usr/share/emscripten "$EMSDK/upstream/emscripten"
+  echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
+}
+
+web_qt() {
+  local host_version upstream emcc_version key cache prefix lock
+  host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+  upstream=${host_version#*:}; upstream=${upstream%%[+-]*}
+  emcc_version=$(emcc --version | head -1)
+  key=$upstream-$({ printf '%s\n' "${web_qt_options[@]}" "$emcc_version"; } | sha256sum | cut -c1-12)
+  cache=$web_cache/qt-wasm
+  prefix=$cache/$key
+  mkdir -p "$cache"
+  exec {lock}>"$cache/$key.lock"
+  flock "$lock"
+  if [ ! -f "$prefix/.complete" ]; then
+    web_qt_build "$prefix" "$cache/work-$key" "$host_version" "$upstream" >&2 || return 1
+    touch "$prefix/.complete"
+    rm -rf "$cache/work-$key"
+  fi
+  exec {lock}>&-
+  echo "$prefix"
+}
+
+web_qt_build() {
+  local prefix=$1 work=$2 host_version=$3 upstream=$4
+  local src source_version multiarch started=$SECONDS
+  rm -rf "$prefix"
+  if [ -f "$work/source-version" ]; then
+    # An interrupted build of the same key goes on where it stopped.
+    echo "Resuming the build of Qt $upstream for WebAssembly into $prefix."
+  else
+    rm -rf "$work"
+    mkdir -p "$work"
+    echo "Building Qt $upstream for WebAssembly into $prefix (once; twenty minutes or more on two cores)."
+    (cd "$work" && { apt-get source -qq --only-source "qt6-base=$host_version" >/dev/null 2>&1 \
+      || apt-get source -qq --only-source qt6-base >/dev/null; }) \
+      || { echo "apt-get source qt6-base failed" >&2; return 1; }
+    source_version=$(sed -n 's/^Version: //p' "$work"/qt6-base_*.dsc | head -1)
+    local source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
+    if [ "$source_upstream" != "$upstream" ]; then
+      echo "Qt's source is $source_version but the host tools (qt6-base-dev-tools) are $host_version:" >&2
+      echo "Qt for WebAssembly must be the host tools' version." >&2
+      return 1
+    fi
+    echo "$source_version" >"$work/source-version"
+  fi
+  src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+  [ -n "$src" ] || { echo "apt-get source qt6-base gave no source in $work" >&2; return 1; }
+  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
+  web_emsdk
+  echo "Configuring Qt for WebAssembly."
+  cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
+    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+    "${web_qt_options[@]}" >"$work/configure.log" 2>&1 \
+    || { tail -40 "$work/configure.log" >&2; echo "Qt's configure failed: $work/configure.log" >&2; return 1; }
+  echo "Building Qt for WebAssembly."
+  nice -n 10 cmake --build "$work/build" -j"${FERQUIL_JOBS:-$(nproc)}" 2>&1 | web_qt_progress "$work/build.log" \
+    || { grep -B2 -A20 -m3 'error' "$work/build.log" >&2; echo "Qt's build failed: $work/build.log" >&2; return 1; }
+  cmake --install "$work/build" >/dev/null || { echo "Qt's install into $prefix failed" >&2; return 1; }
+  du -sh "$prefix" | cut -f1 >"$prefix/.size"
+  echo "$((SECONDS - started))" >"$prefix/.seconds"
+  echo "Qt $upstream for WebAssembly built in $((SECONDS - started)) s, $(cat "$prefix/.size")."
+}

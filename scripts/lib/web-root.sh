@@ -1,0 +1,96 @@
+# Sourced by scripts/web.sh and scripts/web-test.sh: the Debian 13 root the
+# web build and its gate run in. Debian 13 has emscripten (with its libc and
+# libc++ ready-built), the Qt host tools of the Qt source it ships, and a
+# Chromium; an older Debian has none of the three in versions that fit.
+#
+# The root is made once with debootstrap --variant=minbase and kept in
+# ${XDG_CACHE_HOME:-~/.cache}/ferquil/web-root/, under a key made of the
+# suite and the package list: a second run uses it as it is, and a change
+# to the list makes a new one beside the old. It is marked complete only
+# once every package is in.
+
+web_suite=trixie
+web_root_packages=(
+  # The compiler and the build.
+  emscripten cmake ninja-build
+  # Qt's host tools (moc, rcc, uic, syncqt) and the source tools that fetch
+  # qt6-base's source.
+  qt6-base-dev qt6-base-dev-tools dpkg-dev
+  # The fonts the windows are drawn in, embedded in the page.
+  fonts-comic-neue fonts-liberation
+  # The Qt-free suites, built with em++ and run under node.
+  googletest nodejs
+  # The gate: a static server and a headless browser.
+  python3 chromium
+  ca-certificates
+)
+web_cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil
+
+# web_root_key: the suite and a hash of the package list.
+web_root_key() {
+  printf '%s\n' "$web_suite" "${web_root_packages[@]}" | sha256sum | cut -c1-12
+}
+
+# web_root: sets web_root_dir to the root, after making it when the cache
+# has none. One root per key at a time: a second run waits for the first.
+web_root() {
+  local key lock started=$SECONDS mirror
+  key=$web_suite-$(web_root_key)
+  web_root_dir=$web_cache/web-root/$key
+  mkdir -p "$web_cache/web-root"
+  exec {lock}>"$web_cache/web-root/$key.lock"
+  flock "$lock"
+  if [ ! -f "$web_root_dir/.complete" ]; then
+    [ "$(id -u)" -eq 0 ] || { echo "Making the Debian 13 root needs root (debootstrap, chroot, mount)." >&2; return 1; }
+    ensure_packages debootstrap
+    mirror=${FERQUIL_DEBIAN_MIRROR:-$(debian_archive)} || return 1
+    if [ ! -f "$web_root_dir/.bootstrapped" ]; then
+      echo "Making a Debian $web_suite root in $web_root_dir (once; some minutes)."
+      rm -rf --one-file-system "$web_root_dir"
+      mkdir -p "$web_root_dir"
+      nice -n 10 debootstrap --variant=minbase --include=ca-certificates "$web_suite" "$web_root_dir" "$mirror" \
+        >"$web_cache/web-root/$key.debootstrap.log" 2>&1 \
+        || { tail -20 "$web_cache/web-root/$key.debootstrap.log" >&2; echo "debootstrap of $web_suite failed" >&2; return 1; }
+      touch "$web_root_dir/.bootstrapped"
+    fi
+    # Binary and source packages from the same archive: Qt's source is
+    # fetched with apt-get source.
+    rm -f "$web_root_dir/etc/apt/sources.list"
+    printf 'Types: deb deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$web_suite" \
+      >"$web_root_dir/etc/apt/sources.list.d/debian.sources"
+    # No service may start inside the root.
+    printf '#!/bin/sh\nexit 101\n' >"$web_root_dir/usr/sbin/policy-rc.d"
+    chmod +x "$web_root_dir/usr/sbin/policy-rc.d"
+    echo "Installing emscripten, Qt's host tools, node and Chromium in the root."
+    web_in_root "apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends ${web_root_packages[*]}" \
+      >"$web_cache/web-root/$key.apt.log" 2>&1 \
+      || { grep -E '^(E|W|Err):' "$web_cache/web-root/$key.apt.log" | head >&2
+           echo "Installing the packages in the root failed" >&2; return 1; }
+    touch "$web_root_dir/.complete"
+    echo "Root ready in $((SECONDS - started)) s."
+  fi
+  exec {lock}>&-
+}
+
+# web_in_root COMMAND: runs the shell command as root in the root, in a
+# mount namespace of its own, so that every mount it makes ends with it.
+# The checkout is at /ferquil and the cache at /cache; WEB_ROOT_ENV holds
+# more NAME=VALUE words for the command's environment.
+web_in_root() {
+  local cmd=$1
+  unshare --mount --propagation private -- /bin/bash -c '
+    set -e
+    root=$1; shift
+    mkdir -p "$root/ferquil" "$root/cache"
+    mount --bind "$2" "$root/ferquil"
+    mount --bind "$3" "$root/cache"
+    mount -t proc proc "$root/proc"
+    mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+    mount -t tmpfs -o mode=1777 tmp "$root/tmp"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    exec chroot "$root" /usr/bin/env -i \
+      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+      HOME=/root LANG=C.UTF-8 TERM=dumb $4 /bin/bash -c "$1"
+  ' web-root "$web_root_dir" "$cmd" "$PWD" "$web_cache" "${WEB_ROOT_ENV:-}"
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The browser build's gate:
+#   1. scripts/web.sh builds the page (Qt for WebAssembly from the cache);
+#   2. the Qt-free suites (rtl, core), built with em++, pass under node;
+#   3. the page, served on 127.0.0.1, is driven in Debian's headless
+#      Chromium (tests/web/page-check.mjs): the result read back from the
+#      clipboard under es-ES and en-US, a refused value, the overflow box,
+#      the About window and a 360 px wide phone screen.
+# Screenshots and timings are left in build-web-test/. Each failure is named
+# on a "FAIL:" line. On Debian 12 it runs in the Debian 13 root of
+# scripts/web.sh, which needs root.
+source "$(dirname "$0")/lib/errors.sh"
+cd "$(dirname "$0")/.."
+source scripts/lib/packages.sh
+source scripts/lib/web-root.sh
+
+if [ -z "${FERQUIL_WEB_INSIDE:-}" ]; then
+  debian_major=$(cut -d. -f1 /etc/debian_version 2>/dev/null || true)
+  if [[ $debian_major =~ ^[0-9]+$ ]] && [ "$debian_major" -ge 13 ]; then
+    ensure_packages "${web_root_packages[@]}"
+  else
+    web_root
+    WEB_ROOT_ENV="FERQUIL_WEB_INSIDE=1 FERQUIL_JOBS=${FERQUIL_JOBS:-$(nproc)}" \
+      web_in_root "cd /ferquil && scripts/web-test.sh"
+    exit
+  fi
+else
+  web_cache=/cache
+fi
+source scripts/lib/web-qt.sh
+
+start=$SECONDS
+step() { printf '== %s (at %d s)\n' "$1" $((SECONDS - start)); }
+fail() { echo "FAIL: $1" >&2; exit 1; }
+
+step "the page (scripts/web.sh)"
+scripts/web.sh || fail "scripts/web.sh did not build the page"
+
+# GoogleTest built with em++ from Debian's googletest source, once.
+web_googletest_build() {
+  local prefix=$1 work=$2
+  rm -rf "$prefix" "$work"
+  emcmake cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null &&
+    nice -n 10 cmake --build "$work" -- --quiet &&
+    cmake --install "$work" >/dev/null
+}
+web_googletest() {
+  local key cache lock
+  key=$(dpkg-query -W -f='${Version}' googletest)-$(emcc --version | head -1 | sha256sum | cut -c1-12)
+  cache=$web_cache/googletest-wasm
+  mkdir -p "$cache"
+  exec {lock}>"$cache/$key.lock"
+  flock "$lock"
+  if [ ! -f "$cache/$key/.complete" ]; then
+    web_googletest_build "$cache/$key" "$cache/work-$key" >&2 || return 1
+    touch "$cache/$key/.complete"
+    rm -rf "$cache/work-$key"
+  fi
+  exec {lock}>&-
+  echo "$cache/$key"
+}
+
+step "the Qt-free suites under node"
+gtest=$(web_googletest) || fail "GoogleTest for WebAssembly did not build"
+suites=build-web-tests
+emcmake cmake -S . -B "$suites" -G Ninja -Wno-dev --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
+  -DFERQUIL_GUI=OFF -DFERQUIL_TESTS=ON -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null \
+  || fail "configuring the Qt-free suites with emscripten"
+nice -n 10 cmake --build "$suites" -- --quiet || fail "building the Qt-free suites with emscripten"
+ctest --test-dir "$suites" --output-on-failure >"$suites/ctest.log" 2>&1 \
+  || { tail -40 "$suites/ctest.log" >&2; fail "the Qt-free suites under node"; }
+grep -E 'tests passed|Total Test time' "$suites/ctest.log"
+# What the suites skipped, with why.
+for js in "$suites"/tests/*/ferquil_*_tests.js; do
+  node "$js" --gtest_brief=1 2>&1 | grep -A1 -E '^\[  SKIPPED \]' | grep -vE '^\[  SKIPPED \] [0-9]+ test' | sed 's/^/  /' || true
+done
+
+step "the page in headless Chromium"
+node --experimental-websocket tests/web/page-check.mjs build-web build-web-test \
+  || fail "the page in headless Chromium (see the FAIL lines above)"
+step "passed"

@@ -1,0 +1,242 @@
+// Drives the browser build of Ferquil in headless Chromium through its
+// DevTools protocol, as a user would: keys typed into the page, clicks on
+// the window, and what the program puts on the clipboard read back.
+//   node --experimental-websocket page-check.mjs SITE OUTPUT
+// SITE is the built folder, served here on 127.0.0.1; OUTPUT receives the
+// screenshots and timings. Each failed check is named on a "FAIL:" line and
+// the exit status is 1.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+const [site, output] = process.argv.slice(2).map((p) => path.resolve(p));
+fs.mkdirSync(output, { recursive: true });
+const failures = [];
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL:'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+// A static server, as any would be: the page must need nothing else.
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.txt': 'text/plain; charset=utf-8',
+};
+const server = http.createServer((request, response) => {
+  let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  if (name.endsWith('/')) name += 'index.html';
+  const file = path.join(site, path.normalize(name));
+  if (!file.startsWith(site + path.sep)) { response.writeHead(403).end(); return; }
+  fs.readFile(file, (error, data) => {
+    if (error) { response.writeHead(404).end(); return; }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    response.end(data);
+  });
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+// One Chromium per language: the browser's language is fixed at start.
+async function launch(language) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ferquil-chromium-'));
+  const browser = spawn('chromium', [
+    '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions',
+    `--lang=${language}`, `--accept-lang=${language}`, '--remote-debugging-port=0',
+    `--user-data-dir=${profile}`, 'about:blank',
+  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let log = '';
+  browser.stderr.on('data', (d) => { log += d; });
+  const portFile = path.join(profile, 'DevToolsActivePort');
+  for (let i = 0; i < 300 && !fs.existsSync(portFile); ++i) await sleep(100);
+  if (!fs.existsSync(portFile)) throw new Error(`Chromium did not start:\n${log.slice(-2000)}`);
+  const [port, endpoint] = fs.readFileSync(portFile, 'utf8').split('\n');
+  const socket = new WebSocket(`ws://127.0.0.1:${port}${endpoint}`);
+  await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = reject; });
+  let next = 0;
+  const pending = new Map();
+  const listeners = [];
+  socket.onmessage = (message) => {
+    const data = JSON.parse(message.data);
+    if (data.id !== undefined && pending.has(data.id)) {
+      const { resolve, reject } = pending.get(data.id);
+      pending.delete(data.id);
+      if (data.error) reject(new Error(`${data.error.message}`)); else resolve(data.result);
+    } else if (data.method) {
+      for (const listener of listeners) listener(data);
+    }
+  };
+  const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
+    const id = ++next;
+    pending.set(id, { resolve, reject });
+    socket.send(JSON.stringify({ id, method, params, sessionId }));
+  });
+  const close = () => {
+    socket.close();
+    browser.kill('SIGKILL');
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { send, listeners, close };
+}
+
+// A page of its own in the browser, with what the tests need of it.
+async function openPage(browser, language, metrics) {
+  const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
+  const { sessionId } = await browser.send('Target.attachToTarget', { targetId, flatten: true });
+  const send = (method, params) => browser.send(method, params, sessionId);
+  const consoleLines = [];
+  browser.listeners.push((event) => {
+    if (event.sessionId !== sessionId) return;
+    if (event.method === 'Runtime.consoleAPICalled')
+      consoleLines.push(event.params.args.map((a) => a.value ?? a.description).join(' '));
+    if (event.method === 'Runtime.exceptionThrown')
+      consoleLines.push(`exception: ${event.params.exceptionDetails.exception?.description ?? event.params.exceptionDetails.text}`);
+  });
+  await send('Page.enable');
+  await send('Runtime.enable');
+  await send('Network.enable');
+  await send('Network.setUserAgentOverride', { userAgent: 'Mozilla/5.0 HeadlessChrome', acceptLanguage: language });
+  await send('Emulation.setDeviceMetricsOverride', metrics);
+  if (metrics.mobile) await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+  await browser.send('Browser.grantPermissions', {
+    origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+  });
+  // What the program writes to the clipboard, whichever call it takes.
+  await send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    window.copied = [];
+    if (navigator.clipboard) {
+      const clipboard = navigator.clipboard;
+      const writeText = clipboard.writeText.bind(clipboard);
+      clipboard.writeText = (text) => { window.copied.push(text); return writeText(text); };
+      const write = clipboard.write.bind(clipboard);
+      clipboard.write = async (items) => {
+        for (const item of items)
+          if (item.types.includes('text/plain'))
+            window.copied.push(await (await item.getType('text/plain')).text());
+        return write(items);
+      };
+    }
+    document.addEventListener('copy', (e) => setTimeout(() => {}, 0), true);
+  ` });
+  const evaluate = async (expression) => {
+    const { result, exceptionDetails } = await send('Runtime.evaluate', {
+      expression, awaitPromise: true, returnByValue: true,
+    });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
+    return result.value;
+  };
+  return { send, evaluate, consoleLines };
+}
+
+// The program's window: the element Qt makes for a top-level window, with
+// its place on the page and its title. The main window is the first.
+const windowsScript = `[...document.querySelectorAll('.qt-window')].map((w) => {
+  const r = w.getBoundingClientRect();
+  const title = w.querySelector('.window-name, .title');
+  return { x: r.x, y: r.y, width: r.width, height: r.height,
+           title: title ? title.textContent : '', visible: r.width > 0 && getComputedStyle(w).display !== 'none' };
+}).filter((w) => w.visible)`;
+
+async function waitFor(evaluate, expression, ms) {
+  const until = Date.now() + ms;
+  while (Date.now() < until) {
+    const value = await evaluate(expression);
+    if (value) return value;
+    await sleep(100);
+  }
+  return null;
+}
+
+const keyCodes = { Enter: 13, Escape: 27, Tab: 9, Backspace: 8 };
+async function press(page, key, modifiers = 0) {
+  const named = keyCodes[key] !== undefined;
+  const code = named ? key : key.length === 1 && /[0-9]/.test(key) ? `Digit${key}`
+    : key === '.' ? 'Period' : key === ',' ? 'Comma' : key === '-' ? 'Minus' : `Key${key.toUpperCase()}`;
+  const keyCode = named ? keyCodes[key] : key === '.' ? 190 : key === ',' ? 188 : key === '-' ? 189
+    : key.toUpperCase().charCodeAt(0);
+  const text = named ? (key === 'Enter' ? '\r' : '') : modifiers ? '' : key;
+  await page.send('Input.dispatchKeyEvent', {
+    type: text ? 'keyDown' : 'rawKeyDown', key, code, windowsVirtualKeyCode: keyCode, text, modifiers,
+  });
+  await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode, modifiers });
+}
+async function type(page, text) {
+  for (const key of text) await press(page, key);
+}
+async function click(page, x, y) {
+  for (const type of ['mousePressed', 'mouseReleased'])
+    await page.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+}
+const Control = 2;
+
+// The result as the program copies it: Ctrl+C puts the result on the
+// clipboard from anywhere in the main window.
+async function copiedResult(page) {
+  await page.evaluate('window.copied.length = 0');
+  await press(page, 'c', Control);
+  return waitFor(page.evaluate, 'window.copied.length ? window.copied[window.copied.length - 1] : null', 5000);
+}
+
+async function screenshot(page, name) {
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+  fs.writeFileSync(path.join(output, name), Buffer.from(data, 'base64'));
+}
+
+// Opens the page and waits for the main window; gives its place, or null.
+async function load(page, what) {
+  const started = Date.now();
+  await page.send('Page.navigate', { url: `${origin}/index.html` });
+  const shown = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length ? w : null; })()`, 60000);
+  if (!check(shown !== null, `${what}: the main window shows`)) {
+    console.log(page.consoleLines.slice(-20).join('\n'));
+    return null;
+  }
+  // The window is drawn on its next frame.
+  await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+  console.log(`     ${what}: window after ${Date.now() - started} ms`);
+  return shown[0];
+}
+
+const desktop = { width: 1024, height: 768, deviceScaleFactor: 1, mobile: false };
+
+async function checkLanguage(language, expected) {
+  const browser = await launch(language);
+  try {
+    const page = await openPage(browser, language, desktop);
+    const main = await load(page, language);
+    if (!main) return;
+    const viewport = await page.evaluate('({ width: innerWidth, height: innerHeight, language: navigator.language })');
+    check(viewport.language === language, `${language}: the page's language is ${viewport.language}`);
+    check(Math.abs(main.x + main.width / 2 - viewport.width / 2) <= 2, `${language}: the window is centred across the page`);
+    check(main.width < viewport.width && main.height < viewport.height, `${language}: the window is not full screen (${main.width} x ${main.height})`);
+    check(main.title === 'Ferquil' || main.title === '', `${language}: the window's title is "${main.title}"`);
+
+    // A refused value: the field empties and keeps the focus, so that what
+    // is typed next is still the first value.
+    await type(page, '0');
+    await press(page, 'Enter');
+    await type(page, '25');
+    await press(page, 'Enter');
+    await type(page, '1.5');
+    await press(page, 'Enter');
+    const result = await copiedResult(page);
+    check(result === expected, `${language}: 0 refused, then 25 and 1.5 give "${expected}" (copied: ${JSON.stringify(result)})`);
+    await screenshot(page, `${language}.png`);
+  } finally {
+    browser.close();
+  }
+}
+
+await checkLanguage('es-ES', '0,30 Ohms');
+await checkLanguage('en-US', '0.30 Ohms');
+
+server.close();
+if (failures.length) {
+  console.log(`\n${failures.length} check(s) failed:`);
+  for (const f of failures) console.log(`  ${f}`);
+  process.exit(1);
+}

@@ -92,5 +92,5 @@ web_in_root() {
     exec chroot "$root" /usr/bin/env -i \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
       HOME=/root LANG=C.UTF-8 TERM=dumb $4 /bin/bash -c "$1"
-  ' web-root "$web_root_dir" "$cmd" "$PWD" "$web_cache" "${WEB_ROOT_ENV:-}"
+  ' web-root "$web_root_dir" "$cmd" "$PWD" "$web_cache" "${WEB_ROOT_ENV:-}" || return $?
 }

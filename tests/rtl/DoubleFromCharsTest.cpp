@@ -22,6 +22,8 @@ TEST_P(DoubleFromCharsTest, TakesAndGivesWhatTheLibraryDoes)
 {
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
     GTEST_SKIP() << "this standard library has no std::from_chars for double to compare with";
+#elif !defined(__GLIBC__)
+    GTEST_SKIP() << "the strtod reading counts on glibc's or musl's correctly rounded strtod";
 #else
     const std::string& text = GetParam().Text;
     const char* first = text.data();

@@ -120,7 +120,12 @@ async function openPage(browser, language, metrics) {
         return write(items);
       };
     }
-    document.addEventListener('copy', (e) => setTimeout(() => {}, 0), true);
+    // The first frame with the program's window in it, since navigation.
+    new MutationObserver((changes, observer) => {
+      if (!document.querySelector('.qt-window')) return;
+      observer.disconnect();
+      requestAnimationFrame(() => requestAnimationFrame(() => { window.firstFrameAt = performance.now(); }));
+    }).observe(document, { childList: true, subtree: true });
   ` });
   const evaluate = async (expression) => {
     const { result, exceptionDetails } = await send('Runtime.evaluate', {
@@ -188,20 +193,29 @@ async function screenshot(page, name) {
 
 // Opens the page and waits for the main window; gives its place, or null.
 async function load(page, what) {
-  const started = Date.now();
   await page.send('Page.navigate', { url: `${origin}/index.html` });
   const shown = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length ? w : null; })()`, 60000);
   if (!check(shown !== null, `${what}: the main window shows`)) {
     console.log(page.consoleLines.slice(-20).join('\n'));
     return null;
   }
-  // The window is drawn on its next frame.
-  await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
-  console.log(`     ${what}: window after ${Date.now() - started} ms`);
+  const firstFrame = await waitFor(page.evaluate, 'window.firstFrameAt', 10000);
+  console.log(`     ${what}: first frame with the window ${Math.round(firstFrame)} ms after navigation`);
+  fs.appendFileSync(path.join(output, 'first-frame.txt'), `${what} ${Math.round(firstFrame)}\n`);
   return shown[0];
 }
 
 const desktop = { width: 1024, height: 768, deviceScaleFactor: 1, mobile: false };
+const phone = { width: 360, height: 740, deviceScaleFactor: 3, mobile: true };
+
+// The main window's drawing area, where the program's own coordinates start.
+const canvasScript = `(() => { const c = document.querySelector('.qt-window .qt-window-content');
+  const r = c.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()`;
+// The visible windows' count, and the title bar's close button of the last.
+const windowCount = async (page) => (await page.evaluate(windowsScript)).length;
+const closeButtonScript = `(() => { const w = [...document.querySelectorAll('.qt-window')].filter((w) => w.getBoundingClientRect().width > 0).pop();
+  const b = [...w.querySelectorAll('.title-bar .image-button')].filter((b) => b.style.display !== 'none').pop();
+  const r = b.getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`;
 
 async function checkLanguage(language, expected) {
   const browser = await launch(language);
@@ -212,8 +226,10 @@ async function checkLanguage(language, expected) {
     const viewport = await page.evaluate('({ width: innerWidth, height: innerHeight, language: navigator.language })');
     check(viewport.language === language, `${language}: the page's language is ${viewport.language}`);
     check(Math.abs(main.x + main.width / 2 - viewport.width / 2) <= 2, `${language}: the window is centred across the page`);
-    check(main.width < viewport.width && main.height < viewport.height, `${language}: the window is not full screen (${main.width} x ${main.height})`);
-    check(main.title === 'Ferquil' || main.title === '', `${language}: the window's title is "${main.title}"`);
+    const canvas = await page.evaluate(canvasScript);
+    check(canvas.width === 385 && canvas.height === 479,
+      `${language}: the window is 385 x 479, not full screen (${canvas.width} x ${canvas.height})`);
+    check(main.title === 'Ferquil', `${language}: the window's title is "Ferquil" ("${main.title}")`);
 
     // A refused value: the field empties and keeps the focus, so that what
     // is typed next is still the first value.
@@ -226,6 +242,66 @@ async function checkLanguage(language, expected) {
     const result = await copiedResult(page);
     check(result === expected, `${language}: 0 refused, then 25 and 1.5 give "${expected}" (copied: ${JSON.stringify(result)})`);
     await screenshot(page, `${language}.png`);
+    if (language !== 'es-ES') return;
+
+    // The overflow box: Enter starts over, then a result too large.
+    await press(page, 'Enter');
+    await type(page, '1e300');
+    await press(page, 'Enter');
+    await type(page, '1e-300');
+    await press(page, 'Enter');
+    const box = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length === 2 ? w[1] : null; })()`, 5000);
+    if (check(box !== null, 'the overflow box shows')) {
+      check(box.title === 'Ferquil', `the overflow box's caption is "Ferquil" ("${box.title}")`);
+      // A message box copies its text with Ctrl+C.
+      await page.evaluate('window.copied.length = 0');
+      await press(page, 'c', Control);
+      const copied = await waitFor(page.evaluate, 'window.copied.length ? window.copied[0] : null', 5000);
+      check(copied !== null && copied.includes('Floating point overflow.'),
+        `the overflow box says "Floating point overflow." (copied: ${JSON.stringify(copied)})`);
+      await screenshot(page, 'overflow.png');
+      await press(page, 'Enter');
+      check(await waitFor(page.evaluate, `${windowsScript}.length === 1`, 5000), 'Enter closes the overflow box');
+    }
+
+    // The About window, from the picture top right; its title bar's close
+    // button closes it, and the program goes on.
+    await click(page, canvas.x + 352, canvas.y + 32);
+    const about = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length === 2 ? w[1] : null; })()`, 5000);
+    if (check(about !== null, 'the About window shows')) {
+      check(about.title === 'información', `the About window's title is "información" ("${about.title}")`);
+      await screenshot(page, 'about.png');
+      const close = await page.evaluate(closeButtonScript);
+      await click(page, close.x, close.y);
+      check(await waitFor(page.evaluate, `${windowsScript}.length === 1`, 5000), 'the About window closes');
+    }
+    // The program goes on: "Nuevos datos" clicked, a new calculation.
+    await click(page, canvas.x + 261, canvas.y + 460);
+    await type(page, '25');
+    await press(page, 'Enter');
+    await type(page, '1.5');
+    await press(page, 'Enter');
+    check(await copiedResult(page) === expected, 'after the box and the About window, a new result is copied');
+  } finally {
+    browser.close();
+  }
+}
+
+// A phone 360 px wide: the page scales the window to fit, without
+// horizontal scrolling.
+async function checkPhone() {
+  const browser = await launch('es-ES');
+  try {
+    const page = await openPage(browser, 'es-ES', phone);
+    const main = await load(page, '360 px');
+    if (!main) return;
+    const layout = await page.evaluate(`({ width: innerWidth, scroll: document.documentElement.scrollWidth,
+      scale: visualViewport.scale, visible: visualViewport.width })`);
+    check(layout.scroll <= layout.width, `360 px: no horizontal scrolling (${layout.scroll} of ${layout.width} px)`);
+    check(main.x >= 0 && main.x + main.width <= layout.visible + 0.5,
+      `360 px: the whole window is on screen (${main.x} to ${main.x + main.width} of ${layout.visible})`);
+    console.log(`     360 px: laid out ${layout.width} px wide, scaled by ${layout.scale.toFixed(3)}`);
+    await screenshot(page, '360px.png');
   } finally {
     browser.close();
   }
@@ -233,6 +309,7 @@ async function checkLanguage(language, expected) {
 
 await checkLanguage('es-ES', '0,30 Ohms');
 await checkLanguage('en-US', '0.30 Ohms');
+await checkPhone();
 
 server.close();
 if (failures.length) {

@@ -72,9 +72,10 @@ nice -n 10 cmake --build "$suites" -- --quiet || fail "building the Qt-free suit
 ctest --test-dir "$suites" --output-on-failure >"$suites/ctest.log" 2>&1 \
   || { tail -40 "$suites/ctest.log" >&2; fail "the Qt-free suites under node"; }
 grep -E 'tests passed|Total Test time' "$suites/ctest.log"
-# What the suites skipped, with why.
+# What the suites skipped, with why: GoogleTest prints the reason on the
+# line after "Skipped".
 for js in "$suites"/tests/*/ferquil_*_tests.js; do
-  node "$js" --gtest_brief=1 2>&1 | grep -A1 -E '^\[  SKIPPED \]' | grep -vE '^\[  SKIPPED \] [0-9]+ test' | sed 's/^/  /' || true
+  node "$js" --gtest_brief=1 2>&1 | awk 'skipped { print "  skipped: " $0 } { skipped = /: Skipped$/ }'
 done
 
 step "the page in headless Chromium"

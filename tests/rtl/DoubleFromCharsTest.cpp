@@ -8,6 +8,17 @@
 
 namespace {
 
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
+TEST(DoubleFromChars, TakesAndGivesWhatTheLibraryDoes)
+{
+    GTEST_SKIP() << "this standard library has no std::from_chars for double to compare with";
+}
+#elif !defined(__GLIBC__)
+TEST(DoubleFromChars, TakesAndGivesWhatTheLibraryDoes)
+{
+    GTEST_SKIP() << "the strtod reading counts on glibc's or musl's correctly rounded strtod";
+}
+#else
 struct Case {
     const char* Name;
     std::string Text;
@@ -20,11 +31,6 @@ class DoubleFromCharsTest : public testing::TestWithParam<Case> {};
 // for it where the library cannot.
 TEST_P(DoubleFromCharsTest, TakesAndGivesWhatTheLibraryDoes)
 {
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
-    GTEST_SKIP() << "this standard library has no std::from_chars for double to compare with";
-#elif !defined(__GLIBC__)
-    GTEST_SKIP() << "the strtod reading counts on glibc's or musl's correctly rounded strtod";
-#else
     const std::string& text = GetParam().Text;
     const char* first = text.data();
     const char* last = first + text.size();
@@ -37,7 +43,6 @@ TEST_P(DoubleFromCharsTest, TakesAndGivesWhatTheLibraryDoes)
     EXPECT_EQ(have.ec, want.ec);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
         << "got " << got << ", the library " << expected;
-#endif
 }
 
 // Half the smallest subnormal, exactly: a tie that rounds to even, zero.
@@ -88,5 +93,7 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reading, DoubleFromCharsTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+#endif
 
 }  // namespace

@@ -30,18 +30,19 @@ web_qt_options=(
   -DFEATURE_ico=OFF
 )
 
-# web_qt_progress LOG: prints ninja's progress every 100 steps, with the
-# minutes since the start, from the build's output on standard input.
+# web_qt_progress LOG: appends the build's output on standard input to LOG
+# and prints ninja's progress every 100 steps, with the minutes since the
+# start. Read line by line in the shell: an awk may hold its input back.
 web_qt_progress() {
-  local log=$1
-  tee -a "$log" | awk -v start="$(date +%s)" '
-    match($0, /^\[[0-9]+\/[0-9]+\]/) {
-      split(substr($0, 2, RLENGTH - 2), n, "/")
-      if (n[1] % 100 == 0 || n[1] == n[2]) {
-        printf "  Qt for WebAssembly: step %d of %d (%d min)\n", n[1], n[2], (systime() - start) / 60
-        fflush()
-      }
-    }'
+  local log=$1 line started=$SECONDS
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] \
+        && { [ $((BASH_REMATCH[1] % 100)) -eq 0 ] || [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ]; }; then
+      printf '  Qt for WebAssembly: step %d of %d (%d min)\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" \
+        $(((SECONDS - started) / 60))
+    fi
+  done
 }
 
 # web_emsdk: sets EMSDK to a stand-in SDK folder for Debian's emscripten,

@@ -18,7 +18,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.
 # dpkg-buildflags' flags reached the compiler: _FORTIFY_SOURCE leaves no
 # mark in a program whose calls have no size known when compiling.
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong; do
-  grep -q -- "$flag" build-package/CMakeCache.txt || { echo "FAIL: built without $flag" >&2; exit 1; }
+  grep -q -- "$flag" build-package/CMakeCache.txt || fail "built without $flag"
 done
 tests/install/check_package.sh "$deb" "$id" "$version"
 
@@ -27,22 +27,27 @@ lintian_log=$(mktemp)
 lintian -EvIL +pedantic --fail-on error,warning "$deb" >"$lintian_log" 2>&1 && lintian_ok=true || lintian_ok=false
 grep -v '^running with root privileges' "$lintian_log" || echo "(no tags)"
 rm -f "$lintian_log"
-$lintian_ok || { echo "FAIL: lintian" >&2; exit 1; }
+$lintian_ok || fail "lintian"
 
 # Installing the package pulls in what it depends on; what was already
 # installed stays.
 sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+[ "$EUID" -eq 0 ] || sudo=(sudo)
 was_installed=false
-dpkg-query -W -f='${Status}' ferquil 2>/dev/null | grep -q 'install ok installed' && was_installed=true
+# dpkg-query fails for a package it has never seen.
+status=$(dpkg-query -W -f='${Status}' ferquil 2>/dev/null) || status=
+[ "$status" != 'install ok installed' ] || was_installed=true
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$PWD/$deb" >/dev/null
 remove() { $was_installed || "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 purge -y -qq ferquil >/dev/null; }
 trap remove EXIT
 
-[ "$(dpkg-query -W -f='${Version}' ferquil)" = "$(dpkg-deb -f "$deb" Version)" ] || { echo "FAIL: not installed" >&2; exit 1; }
-man -w ferquil >/dev/null && LANGUAGE=es man -w ferquil | grep -q '/es/' \
-  || { echo "FAIL: manual pages not found by man" >&2; exit 1; }
+installed_version=$(dpkg-query -W -f='${Version}' ferquil)
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$installed_version" = "$package_version" ] || fail "installed $installed_version, not $package_version"
+man -w ferquil >/dev/null || fail "the manual page is not found by man"
+spanish_page=$(LANGUAGE=es man -w ferquil) || fail "no manual page for LANGUAGE=es"
+[[ $spanish_page == */es/* ]] || fail "LANGUAGE=es finds $spanish_page"
 # The installed program, started from PATH with an argument it ignores.
 cmake --preset tests --log-level=WARNING >/dev/null
 cmake --build --preset tests --target x11_probe -- --quiet

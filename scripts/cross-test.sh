@@ -36,4 +36,6 @@ cmake --build "$build" -- --quiet
 # Emulation is some thirty times slower than the host: the property tests,
 # millions of conversions each, take a minute or more, and longer on a busy
 # machine. The timeout only stops a run that hangs.
-cd "$build" && ctest_brief --output-on-failure --timeout 900 -j"$(nproc)"
+jobs=$(nproc)
+cd "$build"
+ctest_brief --output-on-failure --timeout 900 -j"$jobs"

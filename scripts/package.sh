@@ -33,6 +33,6 @@ echo "Built $deb"
 
 if $install; then
   sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  [ "$EUID" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get install -y "$PWD/$deb"
 fi

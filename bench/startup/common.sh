@@ -24,7 +24,9 @@ start_private_x() {
     sleep 0.05
   done
   [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(cat "$work/display")
+  local display
+  display=$(cat "$work/display")
+  export DISPLAY=:$display
   export LANG=es_ES.UTF-8
   unset LC_ALL QT_QPA_PLATFORM
 }

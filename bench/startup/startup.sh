@@ -38,12 +38,14 @@ for round in $(seq "$rounds"); do
   # Odd rounds start with the program, even ones with the yardstick, so that
   # neither always runs right after the other.
   if (( round % 2 )); then
-    read -r _ f_ms f_kb f_anon < <("$first_frame" "$ferquil")
-    read -r _ m_ms m_kb m_anon < <("$first_frame" "$minimal")
+    f_run=$("$first_frame" "$ferquil")
+    m_run=$("$first_frame" "$minimal")
   else
-    read -r _ m_ms m_kb m_anon < <("$first_frame" "$minimal")
-    read -r _ f_ms f_kb f_anon < <("$first_frame" "$ferquil")
+    m_run=$("$first_frame" "$minimal")
+    f_run=$("$first_frame" "$ferquil")
   fi
+  read -r _ f_ms f_kb f_anon <<<"$f_run"
+  read -r _ m_ms m_kb m_anon <<<"$m_run"
   echo "$f_ms $f_kb $f_anon" >>"$work/ferquil"
   echo "$m_ms $m_kb $m_anon" >>"$work/minimal"
   awk -v fm="$f_ms" -v mm="$m_ms" -v fk="$f_kb" -v mk="$m_kb" \

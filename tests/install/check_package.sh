@@ -11,15 +11,18 @@ version=$3
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$deb" ] || fail "no package $deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 package_version=$(field Version)
-[ "$(field Package)" = ferquil ] || fail "Package: $(field Package)"
+name=$(field Package)
+[ "$name" = ferquil ] || fail "Package: $name"
 [[ "$package_version" =~ ^"$version"-[0-9]+$ ]] || fail "Version: $package_version, program $version"
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+architecture=$(field Architecture)
+machine=$(dpkg --print-architecture)
+[ "$architecture" = "$machine" ] || fail "Architecture: $architecture on $machine"
+recommends=$(field Recommends)
+[ "$recommends" = qt6-wayland ] || fail "Recommends: $recommends"
 
 # Linked libraries come from dpkg-shlibdeps; fonts and the platform plugins
 # are named by hand because nothing links them.
@@ -27,7 +30,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 for want in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 \
             fonts-comic-neue fonts-liberation; do
-  tr ',' '\n' <<<"$depends" | grep -q "^ *$want\( \|$\)" || fail "Depends lacks $want"
+  grep -q "^ *$want\( \|$\)" <<<"${depends//,/$'\n'}" || fail "Depends lacks $want"
 done
 # A program that uses Qt's private API depends on qt6-base-abi, one exact Qt
 # version: the package would be uninstallable after any Qt update.
@@ -59,23 +62,29 @@ changelog_version=$(gzip -dc "$doc/changelog.Debian.gz" | sed -n '1s/^ferquil (\
 # Compressed as Debian ships them (gzip -9n: no name, no time), and both
 # manual pages say that the program reads no command line.
 for gz in "$doc/changelog.Debian.gz" "$man/man1/ferquil.1.gz" "$man/es/man1/ferquil.1.gz"; do
-  file -b "$gz" | grep -q '^gzip compressed data, max compression' || fail "$gz: $(file -b "$gz")"
-  file -b "$gz" | grep -qE 'was "|last modified: [A-Z]' && fail "$gz keeps its name or time"
+  kind=$(file -b "$gz")
+  [[ $kind == 'gzip compressed data, max compression'* ]] || fail "$gz: $kind"
+  grep -qE 'was "|last modified: [A-Z]' <<<"$kind" && fail "$gz keeps its name or time: $kind"
 done
-gzip -dc "$man/man1/ferquil.1.gz" | grep -q 'reads no command line' || fail "English manual page"
-gzip -dc "$man/es/man1/ferquil.1.gz" | grep -q 'no lee la línea de órdenes' || fail "Spanish manual page"
+page=$(gzip -dc "$man/man1/ferquil.1.gz")
+grep -q 'reads no command line' <<<"$page" || fail "English manual page"
+page=$(gzip -dc "$man/es/man1/ferquil.1.gz")
+grep -q 'no lee la línea de órdenes' <<<"$page" || fail "Spanish manual page"
 
 # The packaged program: stripped, position-independent, full RELRO with
 # bind-now, stack protector, no RUNPATH, no .comment. (_FORTIFY_SOURCE
 # leaves no mark where no call has a size known when compiling.)
 program=$root/usr/bin/ferquil
-file -b "$program" | grep -q 'ELF.*pie executable.*, stripped' \
-  || fail "usr/bin/ferquil is not a stripped position-independent program: $(file -b "$program")"
+kind=$(file -b "$program")
+grep -q 'ELF.*pie executable.*, stripped' <<<"$kind" \
+  || fail "usr/bin/ferquil is not a stripped position-independent program: $kind"
 dynamic=$(readelf -d "$program")
 grep -qE '\((RUNPATH|RPATH)\)' <<<"$dynamic" && fail "usr/bin/ferquil has a $(grep -E 'R(UN)?PATH' <<<"$dynamic")"
 grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "usr/bin/ferquil is not bound at load time (bind-now)"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "usr/bin/ferquil has no RELRO segment"
-readelf -SW "$program" | grep -q '\.comment' && fail "usr/bin/ferquil keeps its .comment section"
+segments=$(readelf -lW "$program")
+grep -q GNU_RELRO <<<"$segments" || fail "usr/bin/ferquil has no RELRO segment"
+sections=$(readelf -SW "$program")
+grep -q '\.comment' <<<"$sections" && fail "usr/bin/ferquil keeps its .comment section"
 symbols=$(readelf --dyn-syms -W "$program")
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "usr/bin/ferquil is built without the stack protector"
 private=$(grep -o '[^ ]*@Qt_6_PRIVATE_API' <<<"$symbols" | sort -u || true)

@@ -20,12 +20,13 @@
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/processes.sh
 
 suite=${1:-}
 who=${2:-root}
 case "$suite" in bookworm | trixie) ;; *) echo "usage: $0 bookworm|trixie [root|sudo-user]" >&2; exit 2 ;; esac
 case "$who" in root | sudo-user) ;; *) echo "usage: $0 bookworm|trixie [root|sudo-user]" >&2; exit 2 ;; esac
-[ "$(id -u)" -eq 0 ] || { echo "$0 must run as root (debootstrap, chroot, mount)" >&2; exit 1; }
+[ "$EUID" -eq 0 ] || { echo "$0 must run as root (debootstrap, chroot, mount)" >&2; exit 1; }
 ensure_packages debootstrap git xvfb xdotool x11-utils
 
 commit=$(git rev-parse HEAD)
@@ -44,8 +45,10 @@ cleanup() {
   if [ -n "$run_pid" ]; then kill -- "-$run_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   run_pid= xvfb_pid=
+  local seen
   for p in /proc/[0-9]*; do
-    if [ "$(readlink "$p/root" 2>/dev/null || true)" = "$root" ]; then kill -9 "${p#/proc/}" 2>/dev/null || true; fi
+    seen=$(readlink "$p/root" 2>/dev/null) || continue
+    if [ "$seen" = "$root" ]; then kill -9 "${p#/proc/}" 2>/dev/null || true; fi
   done
   for p in "$root/dev/shm" "$root/proc" "$root"; do
     if mountpoint -q "$p"; then umount "$p" 2>/dev/null || umount -l "$p" || true; fi
@@ -69,13 +72,8 @@ in_root_argv() {
     CMAKE_BUILD_PARALLEL_LEVEL=2 ${DISPLAY:+DISPLAY=$DISPLAY}
     /bin/bash -c "cd && $2")
 }
-in_root() { local argv; in_root_argv "$@"; "${argv[@]}"; }
-# Shows a log's last lines under a failure message, and fails.
-fail() {
-  echo "FAIL: $1" >&2
-  [ -z "${2:-}" ] || tail -n "${3:-40}" "$2" | sed 's/^/  | /' >&2
-  exit 1
-}
+# One command: its callers test its status.
+in_root() { local argv; in_root_argv "$@" && "${argv[@]}"; }
 
 cleanup
 rm -rf --one-file-system "$folder"
@@ -143,7 +141,8 @@ step "as $user: git clone; cd ferquil; scripts/test.sh"
 t=$SECONDS
 in_root "$user" "$clone && [ \"\$(git rev-parse HEAD)\" = $commit ] && timeout 3000 scripts/test.sh" 2>&1 \
   | tee "$log/test.log" | sed 's/^/  | /' || fail "scripts/test.sh"
-times+=("scripts/test.sh $((SECONDS - t)) s ($(sed -nE 's/^=== (Dependencies|Build|Tests).*: passed in ([0-9]+ s)$/\1 \2/p' "$log/test.log" | paste -sd, - | sed 's/,/, /g'))")
+stage_times=$(sed -nE 's/^=== (Dependencies|Build|Tests).*: passed in ([0-9]+ s)$/\1 \2/p' "$log/test.log" | paste -sd, - | sed 's/,/, /g')
+times+=("scripts/test.sh $((SECONDS - t)) s ($stage_times)")
 grep -q '^100% tests passed' "$log/test.log" || fail "scripts/test.sh did not end with CTest's \"100% tests passed\""
 if [ "$who" = root ]; then
   step "what ensure_packages says of a name the archive does not know"
@@ -178,7 +177,9 @@ done
 [ -n "$window" ] || fail "no window titled Ferquil after 1200 s" "$log/run.log"
 times+=("scripts/run.sh to the window $((SECONDS - t)) s")
 grep -E '^ *[0-9]+ s  (==|\[1/)' "$log/run.log" | sed 's/^/  | /'
-echo "  | ... $(grep -cE '^ *[0-9]+ s  \[[0-9]+/[0-9]+\]' "$log/run.log") lines of build progress"
+# grep -c says 0 with status 1 when no line matches.
+progress_lines=$(grep -cE '^ *[0-9]+ s  \[[0-9]+/[0-9]+\]' "$log/run.log") || true
+echo "  | ... $progress_lines lines of build progress"
 size=$(xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }')
 echo "window $window, $size"
 [ "$size" = 385x479 ] || fail "the window is $size, not 385x479"
@@ -186,11 +187,7 @@ echo "window $window, $size"
 # Escape in the first field closes the program, which ends run.sh.
 timeout 10 xdotool windowfocus --sync "$window"
 xdotool key Escape
-for _ in $(seq 100); do
-  kill -0 "$run_pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$run_pid" 2>/dev/null && fail "scripts/run.sh did not end after Escape" "$log/run.log"
+wait_for_exit "$run_pid" 20 || fail "scripts/run.sh did not end after Escape" "$log/run.log"
 status=0
 wait "$run_pid" || status=$?
 run_pid=

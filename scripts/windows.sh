@@ -32,7 +32,8 @@ options=(-DFERQUIL_QT_PREFIX="$qt_prefix")
 if [ "$mode" = --tests ]; then
   # CTest and GoogleTest's test discovery run the tests under Wine.
   ensure_packages googletest wine wine64
-  options+=(-DFERQUIL_TESTS=ON -DGTest_DIR="$(mingw_googletest)/lib/cmake/GTest")
+  googletest_prefix=$(mingw_googletest)
+  options+=(-DFERQUIL_TESTS=ON -DGTest_DIR="$googletest_prefix/lib/cmake/GTest")
 fi
 cmake --preset windows --log-level=WARNING "${options[@]}" >/dev/null
 nice -n 10 cmake --build "$build" -- --quiet

@@ -85,21 +85,35 @@ mingw_qt_add_deb_src() {
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
-# mingw_cached NAME KEY BUILD ARGS...: prints the folder of NAME's build
-# for KEY in the cache, after running BUILD PREFIX WORK ARGS... (install
-# into PREFIX, work in WORK) when the cache has none. One build per key at a
-# time: a second run waits for the first, then finds its result.
+# mingw_cached NAME KEY BUILD...: prints the folder of NAME's build for KEY
+# in the cache, after running the command BUILD... PREFIX WORK (install into
+# PREFIX, work in WORK) when the cache has none. One build per key at a
+# time: a second run waits for the first, then finds its result. The build
+# is marked complete (PREFIX/.complete) only when the command ended with
+# status 0: a failed or interrupted build is built again, resuming in WORK.
+# BUILD is a process of its own, a script whose set -e stops it at its first
+# failing step: a shell function called here would run with set -e off
+# whenever the caller tests this function's status.
 mingw_cached() {
-  local name=$1 key=$2 build=$3 cache prefix lock
-  shift 3
+  local name=$1 key=$2 cache prefix lock status=0
+  shift 2
+  # The key names folders that are removed and made again: never the cache.
+  if [[ -z $name || -z $key || $name$key == */* || $key == .* ]]; then
+    echo "mingw_cached: no usable cache name and key: '$name' '$key'" >&2
+    return 2
+  fi
   cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil/$name
   prefix=$cache/$key
-  mkdir -p "$cache"
-  exec {lock}>"$cache/$key.lock"
-  flock "$lock"
+  mkdir -p "$cache" || return 1
+  exec {lock}>"$cache/$key.lock" || return 1
+  flock "$lock" || return 1
   if [ ! -f "$prefix/.complete" ]; then
-    "$build" "$prefix" "$cache/work-$key" "$@" >&2 || return 1
-    touch "$prefix/.complete"
+    "$@" "$prefix" "$cache/work-$key" >&2 || status=$?
+    if [ "$status" -ne 0 ]; then
+      echo "The build of $name ($key) failed with status $status; it is not marked complete." >&2
+      return "$status"
+    fi
+    touch "$prefix/.complete" || return 1
     rm -rf "$cache/work-$key"
   fi
   exec {lock}>&-
@@ -109,75 +123,114 @@ mingw_cached() {
 # The part of a cache key that names the compiler: the toolchain file and
 # the compiler's version, then whatever else is given on standard input.
 mingw_key_hash() {
-  { cat; cat "$PWD/cmake/toolchains/mingw-w64.cmake"
+  { cat && cat "$PWD/cmake/toolchains/mingw-w64.cmake" &&
     "$mingw_qt_triple-g++-posix" -dumpfullversion; } | sha256sum | cut -c1-12
 }
 
 # Prints the installed Qt's folder, after building it if the cache has none.
 mingw_qt() {
-  local host_version upstream
+  local host_version upstream options_hash
   host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
   upstream=${host_version#*:}; upstream=${upstream%%[+-]*}
-  mingw_cached qt-mingw "$upstream-$(printf '%s\n' "${mingw_qt_options[@]}" | mingw_key_hash)" \
-    mingw_qt_build "$host_version" "$upstream"
+  options_hash=$(printf '%s\n' "${mingw_qt_options[@]}" | mingw_key_hash)
+  mingw_cached qt-mingw "$upstream-$options_hash" \
+    scripts/lib/mingw-build.sh qt "$host_version" "$upstream"
 }
 
+# mingw_qt_build HOST_VERSION UPSTREAM PREFIX WORK: configures, builds and
+# installs Qt into PREFIX, working in WORK. Run by mingw-build.sh, whose
+# set -e stops it at the first step that fails.
 mingw_qt_build() {
-  local prefix=$1 work=$2 host_version=$3 upstream=$4
+  local host_version=$1 upstream=$2 prefix=$3 work=$4
   local toolchain=$PWD/cmake/toolchains/mingw-w64.cmake
-  local source_version src multiarch started=$SECONDS
+  local source_version source_upstream src multiarch jobs progress_pid started=$SECONDS
   rm -rf "$prefix"
   if [ -f "$work/source-version" ]; then
     # An interrupted build of the same key goes on where it stopped.
     echo "Resuming the build of Qt $upstream for Windows into $prefix."
-    src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
   else
     rm -rf "$work"
     mkdir -p "$work"
     echo "Building Qt $upstream for Windows into $prefix (once; half an hour or more on two cores)."
-    (cd "$work" && mingw_qt_fetch_source "$host_version") || return 1
-    src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
+    (cd "$work"; mingw_qt_fetch_source "$host_version")
     source_version=$(sed -n 's/^Version: //p' "$work"/qt6-base_*.dsc | head -1)
-    if [ -z "$src" ] || [ -z "$source_version" ]; then
-      echo "apt-get source qt6-base gave no source in $work." >&2
-      return 1
-    fi
-    local source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
+    source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
     if [ "$source_upstream" != "$upstream" ]; then
-      echo "Qt's source is $source_version but the host tools (qt6-base-dev-tools) are $host_version:" >&2
+      echo "Qt's source is ${source_version:-missing} but the host tools (qt6-base-dev-tools) are $host_version:" >&2
       echo "Qt for Windows must be the host tools' version. Install matching versions." >&2
       return 1
     fi
     echo "$source_version" >"$work/source-version"
   fi
+  src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+  if [ -z "$src" ] || [[ $src == *$'\n'* ]]; then
+    echo "Expected one qt6-base source folder in $work, found: ${src:-none}" >&2
+    return 1
+  fi
   multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-  cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-    "${mingw_qt_options[@]}" >"$work/configure.log" 2>&1 \
-    || { tail -40 "$work/configure.log" >&2; echo "Qt's configure failed: $work/configure.log" >&2; return 1; }
-  nice -n 10 cmake --build "$work/build" -j"${FERQUIL_JOBS:-$(nproc)}" >>"$work/build.log" 2>&1 \
-    || { grep -B2 -A20 -m3 'error' "$work/build.log" >&2; echo "Qt's build failed: $work/build.log" >&2; return 1; }
-  cmake --install "$work/build" >/dev/null || { echo "Qt's install into $prefix failed" >&2; return 1; }
+  if ! cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
+      -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+      "${mingw_qt_options[@]}" >"$work/configure.log" 2>&1; then
+    tail -40 "$work/configure.log" >&2
+    echo "Qt's configure failed: $work/configure.log" >&2
+    return 1
+  fi
+  jobs=${FERQUIL_JOBS:-}
+  [ -n "$jobs" ] || jobs=$(nproc)
+  mingw_progress "$work/build.log" "${FERQUIL_PROGRESS_SECONDS:-30}" "$$" "$started" &
+  progress_pid=$!
+  if ! nice -n 10 cmake --build "$work/build" -j"$jobs" >>"$work/build.log" 2>&1; then
+    grep -B2 -A20 -m3 'error' "$work/build.log" >&2 || true
+    echo "Qt's build failed: $work/build.log" >&2
+    return 1
+  fi
+  kill "$progress_pid" 2>/dev/null || true
+  wait "$progress_pid" 2>/dev/null || true
+  cmake --install "$work/build" >/dev/null
   du -sh "$prefix" | cut -f1 >"$prefix/.size"
   echo "$((SECONDS - started))" >"$prefix/.seconds"
   echo "Qt $upstream for Windows built in $((SECONDS - started)) s, $(cat "$prefix/.size")."
 }
 
+# mingw_progress LOG SECONDS OWNER STARTED: every SECONDS while the process
+# OWNER runs, says how many of the build's steps are done, from the last of
+# ninja's status lines ([done/all]) in LOG; STARTED is the build's start in
+# bash's SECONDS.
+mingw_progress() {
+  local log=$1 every=$2 owner=$3 started=$4 next status
+  next=$((SECONDS + every))
+  while kill -0 "$owner" 2>/dev/null; do
+    sleep 1
+    [ "$SECONDS" -ge "$next" ] || continue
+    next=$((SECONDS + every))
+    # No status line yet is no failure: the build has not started a step.
+    status=$(tail -c 65536 "$log" 2>/dev/null | grep -oE '^\[[0-9]+/[0-9]+\]' | tail -n 1) || status=
+    status=${status#[}; status=${status%]}
+    if [ -n "$status" ]; then
+      echo "Qt for Windows: ${status%/*} of ${status#*/} steps done, $(((SECONDS - started) / 60)) min in."
+    else
+      echo "Qt for Windows: no step done yet, $(((SECONDS - started) / 60)) min in."
+    fi
+  done
+}
+
 # Prints the folder of GoogleTest built for MinGW from Debian's googletest
 # source, after building it (a minute) if the cache has none.
 mingw_googletest() {
-  mingw_cached googletest-mingw "$(dpkg-query -W -f='${Version}' googletest)-$(mingw_key_hash </dev/null)" \
-    mingw_googletest_build
+  local version hash
+  version=$(dpkg-query -W -f='${Version}' googletest)
+  hash=$(mingw_key_hash </dev/null)
+  mingw_cached googletest-mingw "$version-$hash" scripts/lib/mingw-build.sh googletest
 }
 
+# mingw_googletest_build PREFIX WORK, run by mingw-build.sh.
 mingw_googletest_build() {
   local prefix=$1 work=$2
   rm -rf "$prefix" "$work"
   cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64.cmake" -DBUILD_GMOCK=OFF \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null &&
-    nice -n 10 cmake --build "$work" -- --quiet &&
-    cmake --install "$work" >/dev/null ||
-    { echo "GoogleTest's build for MinGW failed" >&2; return 1; }
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
+  nice -n 10 cmake --build "$work" -- --quiet
+  cmake --install "$work" >/dev/null
 }

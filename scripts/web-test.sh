@@ -31,7 +31,6 @@ source scripts/lib/web-qt.sh
 
 start=$SECONDS
 step() { printf '== %s (at %d s)\n' "$1" $((SECONDS - start)); }
-fail() { echo "FAIL: $1" >&2; exit 1; }
 
 step "the page (scripts/web.sh)"
 scripts/web.sh || fail "scripts/web.sh did not build the page"

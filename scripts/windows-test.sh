@@ -7,8 +7,9 @@
 #   2. meets the installer as a user does: a silent install into a new Wine
 #      prefix, the installed program started in a private X server, 25 Enter
 #      1.5 Enter typed, the result read through Ctrl+C and the clipboard, in
-#      Spanish and in US English; an install over the first one; a silent
-#      uninstall, after which nothing of the program is left.
+#      Spanish and in US English; the program's manifest; an install over
+#      the first one; a silent uninstall, after which nothing of the
+#      program is left.
 # Every wait on Wine is bounded, and each failure says what failed.
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ source scripts/lib/packages.sh
 source scripts/lib/ctest.sh
 
 # The fonts are the window tests', which run offscreen.
-ensure_packages wine wine64 xvfb xdotool xclip fonts-liberation fonts-comic-neue fonts-dejavu-core
+ensure_packages wine wine64 xvfb xdotool xclip icoutils fonts-liberation fonts-comic-neue fonts-dejavu-core
 ensure_locales es_ES.UTF-8 en_US.UTF-8
 scripts/windows.sh --tests
 
@@ -128,7 +129,22 @@ calculate() {
   wait "$pid" || fail "the program ended with status $? ($lang)"
 }
 
+# The manifest the program carries: Windows 10 and 11, per-monitor DPI
+# awareness, UTF-8 as the narrow code page, the rights of the user.
+check_manifest() {
+  local manifest wanted
+  manifest=$(wrestool -x --raw --type=24 --name=1 "$program_files/ferquil.exe" 2>/dev/null) || true
+  [ -n "$manifest" ] || fail "ferquil.exe carries no application manifest"
+  for wanted in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
+    '>PerMonitorV2, PerMonitor</dpiAwareness>' '>true/pm</dpiAware>' \
+    '>UTF-8</activeCodePage>' '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>'; do
+    grep -qF "$wanted" <<<"$manifest" || fail "the program's manifest lacks $wanted"
+  done
+  echo "manifest: Windows 10/11, PerMonitorV2, UTF-8, asInvoker"
+}
+
 install_silently "first install"
+check_manifest
 calculate es_ES.UTF-8 "0,30 Ohms"
 calculate en_US.UTF-8 "0.30 Ohms"
 # Over the first install: the same folder, the same files, one uninstall entry.

@@ -34,6 +34,22 @@ check_pictures
 # A calculation from the keyboard: the result label turns from "[]" to text.
 calculate_from_keyboard "$window" 20
 
+# No maximise: the window asks a window manager for a fixed size, and its
+# Motif hints (flags, functions, decorations) name neither the maximise
+# action (0x10) nor the maximise button (0x40), nor "all" (0x1) of either.
+sizes=$(xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*program specified m[a-z]* size: //p' | sort -u)
+[ "$sizes" = "385 by 479" ] || fail "the window's size hints are not fixed at 385 by 479: $sizes"
+read -r _ _ _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | tr -d ',')
+[ -n "$decorations" ] && (((functions & 0x11) == 0 && (decorations & 0x41) == 0)) \
+  || fail "the window's Motif hints allow maximising: functions $functions, decorations $decorations"
+# Made larger than its size, as a window manager that ignores the fixed
+# size would: the window's background fills the new part, no black. (The
+# part read must lie on the screen, which is 1024 by 768.)
+xdotool windowsize --sync "$window" 600 500
+sleep 0.5
+pixel grown 590 490
+[ "$grown" != 000000 ] || fail "the window made larger is black where it grew"
+
 "$probe" close "$window" || fail "x11_probe could not ask the window to close"
 wait_for_exit "$pid" 5 || fail "the program did not end on a close request"
 code=0

@@ -25,7 +25,7 @@ full_stages=(
   "Valgrind (the real program under memcheck)" "ctest_brief --preset memcheck"
   "Fuzzing (libFuzzer, 40 s per target)"      "scripts/fuzz.sh"
   "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
-  "Debian package (build, lintian, install)"  "scripts/check-package.sh"
+  "Debian package (dpkg-buildpackage, lintian, install, rebuilt and compared)" "scripts/check-package.sh"
   "Wayland (the real program under a private weston)" "scripts/wayland-test.sh"
   "Screen reader (Orca, in Spanish)"          "scripts/orca-test.sh"
   "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"

@@ -64,6 +64,23 @@ ensure_packages() {
   return 1
 }
 
+# build_depends CONTROL prints, one a line, the packages that the
+# Build-Depends, Build-Depends-Arch and Build-Depends-Indep fields of a
+# debian/control name, those of every build profile included: the first of
+# each set of alternatives, without version, architecture or profile.
+# debhelper-compat is a name debhelper provides, and dpkg knows a package
+# only by its own name: debhelper is printed instead.
+build_depends() {
+  awk '
+    /^#/ { next }
+    /^[^ \t]/ || /^[ \t]*$/ { field = 0 }
+    /^Build-Depends(-Arch|-Indep)?:/ { field = 1; sub(/^[^:]*:/, "") }
+    field { print }
+  ' "$1" | tr ',' '\n' \
+    | sed -E 's/\|.*//; s/\[[^]]*\]//g; s/<[^>]*>//g; s/\([^)]*\)//g; s/:[a-z0-9]+//; s/[[:space:]]//g; s/^debhelper-compat$/debhelper/' \
+    | awk 'NF && !seen[$0]++'
+}
+
 # debian_archive prints the Debian archive of apt's own sources: the one
 # serving a plain release suite (not -updates or -security). apt-get's whole
 # list is read before it is searched, so that a failed apt-get is seen and

@@ -54,9 +54,7 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tre
 
 expected=$(printf '%s\n' bin/ferquil \
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-  share/doc/ferquil/copyright share/doc/ferquil/changelog.Debian.gz \
   share/man/man1/ferquil.1.gz share/man/es/man1/ferquil.1.gz \
-  share/lintian/overrides/ferquil \
   "share/icons/hicolor/scalable/apps/$icon.svg" \
   $(for s in 16 32 48 64 128 256; do echo "share/icons/hicolor/${s}x${s}/apps/$icon.png"; done) | sort)
 installed=$(cd "$prefix" && find . -type f | sed 's#^\./##' | sort)

@@ -2,8 +2,7 @@
 # The scripts' shared library (scripts/lib) and what every script owes it:
 # a script that stops on an error names the command, the line and the
 # status; ctest_brief returns ctest's status; debian_archive reads apt's
-# whole list; configure_tests_build configures the folder it is given; and a
-# missing dpkg-buildflags stops package.sh before it builds.
+# whole list; and configure_tests_build configures the folder it is given.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/errors.sh"
 top=$(cd "$here/../.." && pwd)
@@ -75,13 +74,5 @@ touch "$work/configured/CMakeCache.txt"
 : >"$work/cmake.calls"
 PATH=$work/bin:$PATH configure_tests_build "$work/configured"
 [ -s "$work/cmake.calls" ] && not_ok "configure_tests_build configured a folder again" || ok "a configured folder is left as it is"
-
-# package.sh without a working dpkg-buildflags stops before CMake runs.
-fake dpkg-buildflags 'echo "dpkg-buildflags: command not found" >&2; exit 127'
-fake cmake "echo \"\$*\" >>'$work/cmake.calls'; exit 1"
-: >"$work/cmake.calls"
-out=$(PATH=$work/bin:$PATH "$top/scripts/package.sh" 2>&1) && not_ok "package.sh went on without dpkg-buildflags"
-expect "package.sh stops without dpkg-buildflags" "$out" "'flags=\\\$\(dpkg-buildflags --export=sh\)' failed with status 127"
-[ -s "$work/cmake.calls" ] && not_ok "package.sh ran cmake without dpkg-buildflags: $(cat "$work/cmake.calls")"
 
 end_checks "script library"

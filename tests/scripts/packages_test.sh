@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ensure_packages (scripts/lib/packages.sh) against a fake dpkg, apt and
 # sudo: a package never installed gets installed, and each way installing
-# can fail says so and names the packages.
+# can fail says so and names the packages. Then build_depends on a table of
+# debian/control files.
 #   packages_test.sh
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/errors.sh"
@@ -12,7 +13,7 @@ source "$here/checks.sh"
 # unless a case asks for one.
 tools=$work/tools
 mkdir "$tools"
-for tool in bash awk grep sed head mktemp rm env cat sleep; do
+for tool in bash awk grep sed head mktemp rm env cat sleep tr; do
   ln -s "$(command -v "$tool")" "$tools/$tool"
 done
 # dpkg-query knows FAKE_INSTALLED and, like the real one, exits 1 when it is
@@ -102,4 +103,35 @@ ln -s "$work/sudo" "$tools/sudo"
 FAKE_UID=1000 check "not root, with sudo: installs through sudo" 0 \
   'sudo;apt-get update -qq;sudo;apt-get install .* newpkg;' '^Installing: newpkg$' -- newpkg
 
-end_checks "ensure_packages"
+# build_depends: a debian/control in, the names to install out, one a line.
+# check_build_depends NAME CONTROL EXPECTED (names space-separated)
+check_build_depends() {
+  local name=$1 expected=$3 got
+  printf '%s\n' "$2" >"$work/control"
+  got=$(PATH=$tools bash -c 'source "$0/errors.sh"; source "$0/packages.sh"; build_depends "$1"' "$lib" "$work/control" \
+    | tr '\n' ' ') || got="(failed with status $?)"
+  if [ "${got% }" = "$expected" ]; then
+    ok "build_depends: $name"
+  else
+    not_ok "build_depends: $name: got '${got% }', expected '$expected'"
+  fi
+}
+source_head=$'Source: demo\nSection: misc'
+binary=$'\nPackage: demo\nArchitecture: any\nDepends: libruntime1, ${misc:Depends}\nDescription: demo\n demo'
+check_build_depends "one line, versions and the debhelper level" \
+  "$source_head"$'\nBuild-Depends: debhelper-compat (= 13), cmake (>= 3.25), ninja-build\nStandards-Version: 4.6.2'"$binary" \
+  "debhelper cmake ninja-build"
+check_build_depends "folded over lines, with a trailing comma" \
+  "$source_head"$'\nBuild-Depends:\n cmake,\n qt6-base-dev (>= 6.4),\n xvfb,\nRules-Requires-Root: no'"$binary" \
+  "cmake qt6-base-dev xvfb"
+check_build_depends "profiles, architectures and alternatives" \
+  "$source_head"$'\nBuild-Depends: libgtest-dev <!nocheck>, nasm [amd64 i386], pkgconf | pkg-config, python3:native <!nodoc> <cross>'"$binary" \
+  "libgtest-dev nasm pkgconf python3"
+check_build_depends "the -Arch and -Indep fields, a comment, a name given twice" \
+  "$source_head"$'\nBuild-Depends: cmake\n# the tests\n xvfb <!nocheck>\nBuild-Depends-Arch: cmake, gcc\nBuild-Depends-Indep: doxygen'"$binary" \
+  "cmake xvfb gcc doxygen"
+check_build_depends "the binary package's Depends are no build dependency" \
+  "$source_head"$'\nBuild-Depends: cmake\nHomepage: https://example.org'"$binary" \
+  "cmake"
+
+end_checks "ensure_packages and build_depends"

@@ -1,0 +1,54 @@
+# Sourced by the scripts that package and release Ferquil, run from the
+# repository's top folder.
+
+# project_version prints the version that CMakeLists.txt's project() gives:
+# the one place it is written.
+project_version() {
+  local version
+  version=$(sed -nE '/^project\(/,/\)/ s/.*VERSION ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p' CMakeLists.txt | head -n 1)
+  [ -n "$version" ] || { echo "CMakeLists.txt: no VERSION in project()" >&2; return 1; }
+  echo "$version"
+}
+
+# source_tarball COMMIT FILE writes the source release of COMMIT to FILE,
+# a .tar.xz of ferquil-VERSION/ holding what git tracks, debian/ left out
+# (the Debian source package carries it apart). The same commit gives the
+# same bytes: git stamps every file with the commit's time.
+source_tarball() {
+  local commit=$1 file=$2 version
+  version=$(project_version)
+  # git archive writes files group-writable unless told otherwise.
+  git -c tar.umask=0022 archive --format=tar --prefix="ferquil-$version/" "$commit" -- . ':(exclude)debian' \
+    | xz -T1 -9 >"$file"
+}
+
+# same_bytes FILE_A FILE_B: says whether the two files are byte for byte
+# the same; when not, diffoscope's account of the difference is shown (its
+# first lines here, all of it in FILE_B.diffoscope.txt) and it returns 1.
+same_bytes() {
+  local a=$1 b=$2 name
+  name=$(basename "$a")
+  if [ ! -f "$b" ]; then
+    echo "DIFFERS: $name: no $b" >&2
+    return 1
+  elif cmp -s "$a" "$b"; then
+    echo "identical: $name (sha256 $(sha256sum <"$a" | cut -c1-16)...)"
+  else
+    echo "DIFFERS: $name" >&2
+    diffoscope --text "$b.diffoscope.txt" "$a" "$b" >/dev/null 2>&1 || true
+    head -n 60 "$b.diffoscope.txt" | sed 's/^/  | /' >&2
+    return 1
+  fi
+}
+
+# compare_builds FOLDER_A FOLDER_B: every .deb, .dsc and source tarball in
+# FOLDER_A must have a byte-identical twin in FOLDER_B (same_bytes); non-zero
+# if any differs.
+compare_builds() {
+  local a=$1 b=$2 file differ=()
+  for file in "$a"/*.deb "$a"/*.dsc "$a"/*.tar.xz; do
+    [ -e "$file" ] || continue
+    same_bytes "$file" "$b/$(basename "$file")" || differ+=("$(basename "$file")")
+  done
+  [ ${#differ[@]} -eq 0 ] || { echo "not reproducible: ${differ[*]}" >&2; return 1; }
+}

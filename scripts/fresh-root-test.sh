@@ -8,6 +8,9 @@
 #   - scripts/run.sh builds and opens the 385 x 479 "Ferquil" window on a
 #     private X server that this script starts; the window is then closed
 #     with Escape and run.sh must end with status 0.
+# Then the Debian packages are built there and judged with that suite's own
+# tools (scripts/debian-suite-test.sh); they are kept in
+# build-fresh-SUITE/packages.
 # Nothing else is installed in the root beforehand and no package list is
 # read out of the scripts: the commands install what they need themselves.
 #   scripts/fresh-root-test.sh bookworm|trixie [root|sudo-user]
@@ -92,6 +95,8 @@ timeout 1200 debootstrap --variant=minbase --include=git,ca-certificates "$suite
   >"$log/debootstrap.log" 2>&1 || fail "debootstrap" "$log/debootstrap.log"
 times+=("debootstrap $((SECONDS - t)) s")
 echo "Debian $(cat "$root/etc/debian_version")"
+# The bare root, kept for piuparts: it tests the package in copies of it.
+tar -C "$root" -czf "$folder/base.tgz" .
 
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # No service may start inside the root.
@@ -192,6 +197,13 @@ status=0
 wait "$run_pid" || status=$?
 run_pid=
 [ "$status" -eq 0 ] || fail "scripts/run.sh ended with status $status" "$log/run.log"
+
+step "as $user: the Debian packages, built, judged and tested on $suite"
+t=$SECONDS
+scripts/debian-suite-test.sh "$root" "$user" "$folder/base.tgz" "$mirror" "$folder/packages" 2>&1 \
+  | sed 's/^/  /' || fail "the Debian packages on $suite"
+echo "$commit" >"$folder/packages/commit"
+times+=("Debian packages $((SECONDS - t)) s")
 
 cleanup
 rm -rf --one-file-system "$root"

@@ -8,9 +8,10 @@
 #   - scripts/run.sh builds and opens the 385 x 479 "Ferquil" window on a
 #     private X server that this script starts; the window is then closed
 #     with Escape and run.sh must end with status 0.
-# Then the Debian packages are built there and judged with that suite's own
-# tools (scripts/debian-suite-test.sh); they are kept in
-# build-fresh-SUITE/packages.
+# With FERQUIL_SUITE_PACKAGES=1 (as scripts/release.sh sets it), the Debian
+# packages are then built there and judged with that suite's own tools
+# (scripts/debian-suite-test.sh) and kept in build-fresh-SUITE/packages; the
+# full path leaves that step out until it has run whole on both suites.
 # Nothing else is installed in the root beforehand and no package list is
 # read out of the scripts: the commands install what they need themselves.
 #   scripts/fresh-root-test.sh bookworm|trixie [root|sudo-user]
@@ -198,12 +199,14 @@ wait "$run_pid" || status=$?
 run_pid=
 [ "$status" -eq 0 ] || fail "scripts/run.sh ended with status $status" "$log/run.log"
 
-step "as $user: the Debian packages, built, judged and tested on $suite"
-t=$SECONDS
-scripts/debian-suite-test.sh "$root" "$user" "$folder/base.tgz" "$mirror" "$folder/packages" 2>&1 \
-  | sed 's/^/  /' || fail "the Debian packages on $suite"
-echo "$commit" >"$folder/packages/commit"
-times+=("Debian packages $((SECONDS - t)) s")
+if [ "${FERQUIL_SUITE_PACKAGES:-}" = 1 ]; then
+  step "as $user: the Debian packages, built, judged and tested on $suite"
+  t=$SECONDS
+  scripts/debian-suite-test.sh "$root" "$user" "$folder/base.tgz" "$mirror" "$folder/packages" 2>&1 \
+    | sed 's/^/  /' || fail "the Debian packages on $suite"
+  echo "$commit" >"$folder/packages/commit"
+  times+=("Debian packages $((SECONDS - t)) s")
+fi
 
 cleanup
 rm -rf --one-file-system "$root"

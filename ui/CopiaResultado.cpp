@@ -49,7 +49,7 @@ bool TCopiaResultado::eventFilter(QObject* watched, QEvent* event)
 void TCopiaResultado::Copiar()
 {
     if (entrada_.HayResultado())
-        QGuiApplication::clipboard()->setText(QString::fromStdString(entrada_.Resultado()));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(entrada_.Resultado()));
 }
 
 void TCopiaResultado::MostrarMenu(const QPoint& posicion)

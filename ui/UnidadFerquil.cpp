@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -158,68 +157,81 @@ void TFormLeyOhm::ColocarFocoRadios()
         boton->setFocusPolicy(boton->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TFormLeyOhm::Aplicar(const TRespuesta& respuesta)
+void TFormLeyOhm::Dibujar(const TEfectos& efectos)
 {
-    if (respuesta.Modo) {
+    const TVista& vista = entrada_.Vista();
+    // Whether a part differs from the state last drawn; every part does on
+    // the first drawing. An empty optional keeps the design's text.
+    const auto cambia = [&](const auto TVista::*parte) { return !dibujada_ || (*dibujada_).*parte != vista.*parte; };
+    // The mode buttons and the material box are the user's to change too:
+    // they are compared with what they show.
+    if (modos_->checkedId() != vista.Modo) {
         // Shows the mode without choosing it again.
-        QAbstractButton* boton = modos_->button(*respuesta.Modo);
+        QAbstractButton* boton = modos_->button(vista.Modo);
         const QSignalBlocker callado(boton);
         boton->setChecked(true);
         ColocarFocoRadios();
     }
-    if (respuesta.Material) {
-        // A text typed or pasted that names a material makes its entry the
-        // list's current one, before the focus leaves the box: the box would
-        // otherwise do so itself as it loses the focus, and report that as
-        // one more pick.
-        const int fila = static_cast<int>(*respuesta.Material);
-        if (ComboBox1->currentIndex() != fila && ComboBox1->currentText() == ComboBox1->itemText(fila)) {
-            const QSignalBlocker callado(ComboBox1);
-            ComboBox1->setCurrentIndex(fila);
-        }
+    // A text typed or pasted that names a material makes its entry the
+    // list's current one, before the focus leaves the box: the box would
+    // otherwise do so itself as it loses the focus, and report that as one
+    // more pick.
+    const int fila = static_cast<int>(vista.Material);
+    if (ComboBox1->currentIndex() != fila && ComboBox1->currentText() == ComboBox1->itemText(fila)) {
+        const QSignalBlocker callado(ComboBox1);
+        ComboBox1->setCurrentIndex(fila);
     }
-    if (respuesta.Etiquetas) {
-        SetLabelText(Label1, Texto(respuesta.Etiquetas->Etiqueta1));
-        SetLabelText(Label2, Texto(respuesta.Etiquetas->Etiqueta2));
-        SetLabelText(Label3, Texto(respuesta.Etiquetas->Etiqueta3));
+    if (cambia(&TVista::Etiquetas) && vista.Etiquetas) {
+        SetLabelText(Label1, Texto(vista.Etiquetas->Etiqueta1));
+        SetLabelText(Label2, Texto(vista.Etiquetas->Etiqueta2));
+        SetLabelText(Label3, Texto(vista.Etiquetas->Etiqueta3));
     }
-    if (respuesta.NombresCampos) {
-        Edit1->setAccessibleName(Texto(respuesta.NombresCampos->Campo1));
-        Edit2->setAccessibleName(Texto(respuesta.NombresCampos->Campo2));
+    if (cambia(&TVista::NombresCampos)) {
+        Edit1->setAccessibleName(Texto(vista.NombresCampos.Campo1));
+        Edit2->setAccessibleName(Texto(vista.NombresCampos.Campo2));
     }
-    if (respuesta.Resultado)
-        SetLabelText(LabelResultado, Texto(*respuesta.Resultado));
+    if (cambia(&TVista::Resultado) && vista.Resultado)
+        SetLabelText(LabelResultado, Texto(*vista.Resultado));
+    DibujarCampos(vista, efectos);
+    if (cambia(&TVista::Progreso) && vista.Progreso) {
+        ProgressBar1->setValue(vista.Progreso->Posicion);
+        SetLabelText(LabelBar, Texto(vista.Progreso->Texto));
+    }
+    if (cambia(&TVista::Formula)) {
+        const std::array<TPicture*, NumeroModos> formulas = {Formula1, Formula2, Formula3};
+        for (std::size_t i = 0; i < formulas.size(); ++i)
+            formulas[i]->setVisible(static_cast<int>(i) + 1 == vista.Formula);
+    }
+    if (cambia(&TVista::Resistividad))
+        SetLabelText(LabelResistividad, Texto(vista.Resistividad));
+    if (cambia(&TVista::Conductividad))
+        SetLabelText(LabelConductividad, Texto(vista.Conductividad));
+    dibujada_ = vista;
+    if (efectos.Cerrar)
+        close();
+    if (efectos.Fallo)
+        std::rethrow_exception(efectos.Fallo);
+}
+
+// The user types in the fields too: each is written when the action says
+// so, and the focus moves between their writes.
+void TFormLeyOhm::DibujarCampos(const TVista& vista, const TEfectos& efectos)
+{
     // A field's new text reaches a screen reader as news of its caret, and
     // such news for a field ahead of its focus news makes the reader pass
     // over the focus news. So the field that has the focus takes its text
     // before the focus moves, and the others after.
-    const std::array<std::pair<TKeyEdit*, const std::optional<std::string>*>, 2> textos = {
-        {{Edit1, &respuesta.Texto1}, {Edit2, &respuesta.Texto2}}};
+    const std::array<std::pair<TKeyEdit*, const std::string*>, 2> textos = {
+        {{efectos.EscribeCampo1 ? Edit1 : nullptr, &vista.Texto1},
+         {efectos.EscribeCampo2 ? Edit2 : nullptr, &vista.Texto2}}};
     QWidget* const foco = focusWidget();
     for (const auto& [campo, texto] : textos)
-        if (*texto && campo == foco)
-            campo->setText(Texto(**texto));
-    MoverFoco(respuesta.Foco, Texto(respuesta.Anuncio));
+        if (campo && campo == foco)
+            campo->setText(Texto(*texto));
+    MoverFoco(efectos.Foco, Texto(efectos.Anuncio));
     for (const auto& [campo, texto] : textos)
-        if (*texto && campo != foco)
-            campo->setText(Texto(**texto));
-    if (respuesta.Progreso) {
-        ProgressBar1->setValue(respuesta.Progreso->Posicion);
-        SetLabelText(LabelBar, Texto(respuesta.Progreso->Texto));
-    }
-    if (respuesta.Formula) {
-        const std::array<TPicture*, NumeroModos> formulas = {Formula1, Formula2, Formula3};
-        for (std::size_t i = 0; i < formulas.size(); ++i)
-            formulas[i]->setVisible(static_cast<int>(i) + 1 == *respuesta.Formula);
-    }
-    if (respuesta.Resistividad)
-        SetLabelText(LabelResistividad, Texto(*respuesta.Resistividad));
-    if (respuesta.Conductividad)
-        SetLabelText(LabelConductividad, Texto(*respuesta.Conductividad));
-    if (respuesta.Cerrar)
-        close();
-    if (respuesta.Fallo)
-        std::rethrow_exception(respuesta.Fallo);
+        if (campo && campo != foco)
+            campo->setText(Texto(*texto));
 }
 
 void TFormLeyOhm::MoverFoco(TFoco destino, const QString& anuncio)
@@ -244,23 +256,23 @@ void TFormLeyOhm::MoverFoco(TFoco destino, const QString& anuncio)
 
 void TFormLeyOhm::FormCreate()
 {
-    Aplicar(entrada_.Iniciar(Ajustes()));
+    Dibujar(entrada_.Iniciar(Ajustes()));
 }
 
 void TFormLeyOhm::Edit1KeyPress(char Key)
 {
-    Aplicar(entrada_.Tecla(caEdit1, Key, Bytes(Edit1->text()), Ajustes()));
+    Dibujar(entrada_.Tecla(caEdit1, Key, Bytes(Edit1->text()), Ajustes()));
 }
 
 void TFormLeyOhm::Edit2KeyPress(char Key)
 {
-    Aplicar(entrada_.Tecla(caEdit2, Key, Bytes(Edit2->text()), Ajustes()));
+    Dibujar(entrada_.Tecla(caEdit2, Key, Bytes(Edit2->text()), Ajustes()));
 }
 
 void TFormLeyOhm::ElegirModo(QAbstractButton* boton)
 {
     if (boton->isChecked())
-        Aplicar(entrada_.ElegirModo(static_cast<TModoDatos>(modos_->id(boton))));
+        Dibujar(entrada_.ElegirModo(static_cast<TModoDatos>(modos_->id(boton))));
 }
 
 void TFormLeyOhm::RadioButton1Click()
@@ -280,7 +292,7 @@ void TFormLeyOhm::RadioButton3Click()
 
 void TFormLeyOhm::BNuevosDatosClick()
 {
-    Aplicar(entrada_.NuevosDatos());
+    Dibujar(entrada_.NuevosDatos());
 }
 
 void TFormLeyOhm::BSalirClick()
@@ -290,7 +302,7 @@ void TFormLeyOhm::BSalirClick()
 
 void TFormLeyOhm::ComboBox1Change()
 {
-    Aplicar(entrada_.Material(Bytes(ComboBox1->currentText()), Ajustes()));
+    Dibujar(entrada_.Material(Bytes(ComboBox1->currentText()), Ajustes()));
 }
 
 void TFormLeyOhm::Image1Click()

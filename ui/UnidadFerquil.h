@@ -7,6 +7,8 @@
 #include <QRgb>
 #include <QWidget>
 
+#include <optional>
+
 class QAbstractButton;
 class QButtonGroup;
 
@@ -21,8 +23,6 @@ class TFormLeyOhm : public QWidget, public Ui::TFormLeyOhm {
 public:
     explicit TFormLeyOhm(QWidget* parent = nullptr);
 
-    TModoDatos ModoActual() const { return entrada_.Modo(); }
-    const TEntradaDatos& Entrada() const { return entrada_; }
     const TEstadoCalculo& Estado() const { return entrada_.Estado(); }
 
     void FormCreate();
@@ -44,9 +44,11 @@ protected:
 
 private:
     void bindEvents();
-    // Shows what the data entry answered, then raises the calculation's
-    // failure, if any, for the error box.
-    void Aplicar(const TRespuesta& respuesta);
+    // Draws the data entry's state, setting only what differs from what is
+    // on show, then does what the action does once; a calculation's failure
+    // is raised last, for the error box.
+    void Dibujar(const TEfectos& efectos);
+    void DibujarCampos(const TVista& vista, const TEfectos& efectos);
     void ElegirModo(QAbstractButton* boton);
     void ColocarFocoRadios();
     void MoverFoco(TFoco destino, const QString& anuncio);
@@ -54,6 +56,8 @@ private:
     // The three mode buttons, each with its mode as id.
     QButtonGroup* modos_ = nullptr;
     TEntradaDatos entrada_;
+    // The state as last drawn; none before the first drawing.
+    std::optional<TVista> dibujada_;
 };
 
 extern TFormLeyOhm* FormLeyOhm;

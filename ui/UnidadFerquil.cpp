@@ -9,10 +9,10 @@
 #include "platform/gui/Announcement.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/EventGuard.h"
+#include "platform/gui/RadioArrows.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QShortcut>
@@ -109,39 +109,12 @@ void TFormLeyOhm::bindEvents()
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             Guarded(this, &TFormLeyOhm::Image1Click));
 
-    // Tab reaches only the checked one of the mode buttons.
-    for (QAbstractButton* boton : modos_->buttons()) {
+    // Tab reaches only the checked one of the mode buttons; the arrow keys
+    // move the choice among them, leaving the focus where the mode handler
+    // puts it.
+    for (QAbstractButton* boton : modos_->buttons())
         connect(boton, &QAbstractButton::toggled, this, &TFormLeyOhm::ColocarFocoRadios);
-        boton->installEventFilter(this);
-    }
-}
-
-bool TFormLeyOhm::eventFilter(QObject* watched, QEvent* event)
-{
-    // The arrow keys move the choice among the mode buttons as the desktop
-    // does: the focus moves first and the button is checked after, so that the
-    // mode handler decides where the focus ends up. (Qt would check first and
-    // move the focus afterwards, undoing the handler's move to Edit1.)
-    auto* boton = qobject_cast<QAbstractButton*>(watched);
-    const int modo = boton ? modos_->id(boton) : -1;
-    if (modo >= 0 && event->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<const QKeyEvent*>(event);
-        const int modos = static_cast<int>(NumeroModos);
-        int paso = 0;
-        if (tecla->modifiers() == Qt::NoModifier || tecla->modifiers() == Qt::KeypadModifier) {
-            if (tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Right)
-                paso = 1;
-            else if (tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Left)
-                paso = modos - 1;
-        }
-        if (paso != 0) {
-            QAbstractButton* siguiente = modos_->button((modo + paso) % modos);
-            siguiente->setFocus(Qt::TabFocusReason);
-            siguiente->setChecked(true);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    new TRadioArrows(modos_);  // a child of the group
 }
 
 void TFormLeyOhm::showEvent(QShowEvent* event)

@@ -80,8 +80,12 @@ void TApplication::ShowException(const std::exception& e)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
-    // Last resort: handlers are guarded where they are bound, but an exception
-    // from any other code must still not unwind into Qt's frames.
+    // Last resort. The handlers the windows bind run inside the guard of
+    // EventGuard.h, which stops an exception before it reaches Qt's frames.
+    // One from code no guard covers (an overridden event handler, an event
+    // filter) gets here only after unwinding through Qt's event delivery,
+    // which is not written for exceptions and may skip its own clean-ups on
+    // the way: the error box is shown, but Qt's state is not vouched for.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

@@ -2,16 +2,20 @@
 #include "platform/gui/EventGuard.h"
 #include "platform/gui/KeyEdit.h"
 #include "platform/gui/Picture.h"
+#include "platform/gui/RadioArrows.h"
 #include "platform/gui/Shape.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/ModalBoxReader.h"
 #include "tests/support/PlatformLimits.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QToolTip>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,6 +61,8 @@ private slots:
     void handlerExceptionShowsOneBoxAndTheWindowGoesOn();
     void keyEditReportsCharactersBeforeTheFieldHandlesThem();
     void keyEditSelectsOnKeyboardFocusButNotOnClick();
+    void arrowsCheckTheNextRadioAndLeaveTheFocusToItsHandler_data();
+    void arrowsCheckTheNextRadioAndLeaveTheFocusToItsHandler();
     void pictureIsDrawnAtNaturalSizeAndReportsClicks();
     void shapeReportsPointerMoves();
     void separatorsFollowTheLocaleWhenAChangeIsAnnounced_data();
@@ -207,6 +213,56 @@ void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(3, second->height() / 2));
     QTRY_VERIFY(second->hasFocus());
     QVERIFY(!second->hasSelectedText());
+}
+
+void TestApplication::arrowsCheckTheNextRadioAndLeaveTheFocusToItsHandler_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Right") << 1 << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("Down past the last") << 2 << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("Up before the first") << 0 << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("Left") << 2 << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("keypad Down") << 0 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+}
+
+void TestApplication::arrowsCheckTheNextRadioAndLeaveTheFocusToItsHandler()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, checked);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* group = new QButtonGroup(&window);
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QRadioButton(QStringLiteral("Modo %1").arg(i + 1));
+        layout->addWidget(button);
+        group->addButton(button, i);
+    }
+    // As the mode handler does: a newly checked button sends the focus on.
+    auto* next = new QLineEdit;
+    layout->addWidget(next);
+    for (QAbstractButton* button : group->buttons())
+        connect(button, &QAbstractButton::toggled, next, [next](bool on) {
+            if (on)
+                next->setFocus(Qt::OtherFocusReason);
+        });
+    new TRadioArrows(group);
+    group->button(from)->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    group->button(from)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(group->button(from)->hasFocus());
+
+    QTest::keyClick(group->button(from), Qt::Key(key), modifiers);
+    QCOMPARE(group->checkedId(), checked);
+    QVERIFY(next->hasFocus());
 }
 
 void TestApplication::pictureIsDrawnAtNaturalSizeAndReportsClicks()

@@ -7,9 +7,10 @@
 #   2. meets the installer as a user does: a silent install into a new Wine
 #      prefix, the installed program started in a private X server, 25 Enter
 #      1.5 Enter typed, the result read through Ctrl+C and the clipboard, in
-#      Spanish and in US English; the program's manifest; an install over
-#      the first one; a silent uninstall, after which nothing of the
-#      program is left.
+#      Spanish, in US English and in Spanish with separators the user
+#      changed; the program's manifest and its windows' style (no
+#      maximise); an install over the first one; a silent uninstall, after
+#      which nothing of the program is left.
 # Every wait on Wine is bounded, and each failure says what failed.
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
@@ -17,7 +18,8 @@ source scripts/lib/packages.sh
 source scripts/lib/ctest.sh
 
 # The fonts are the window tests', which run offscreen.
-ensure_packages wine wine64 xvfb xdotool xclip icoutils fonts-liberation fonts-comic-neue fonts-dejavu-core
+ensure_packages wine wine64 xvfb xdotool xclip x11-utils x11-apps icoutils \
+  fonts-liberation fonts-comic-neue fonts-dejavu-core
 ensure_locales es_ES.UTF-8 en_US.UTF-8
 scripts/windows.sh --tests
 
@@ -84,11 +86,25 @@ install_silently() {
     || fail "no uninstall entry for version $version after the install ($1)"
 }
 
-# calculate LANG EXPECTED: starts the installed program under LANG, types
-# 25 Enter 1.5 Enter, copies the result with Ctrl+C and compares the
-# clipboard with EXPECTED; then closes the window.
+# pixel_at DUMP X Y: one pixel of an X window dump (xwd), as hex bytes;
+# nothing where the dump is smaller.
+pixel_at() {
+  local -a header
+  # The header's 25 big-endian words: 0 its size, 4 and 5 width and height,
+  # 11 bits per pixel, 12 bytes per line, 19 the number of colour entries.
+  read -r -a header < <(od -An -v -tu4 --endian=big -N100 "$1" | tr -s ' \n' ' ')
+  [ "$2" -lt "${header[4]}" ] && [ "$3" -lt "${header[5]}" ] || return 0
+  od -An -tx1 -j $((header[0] + header[19] * 12 + $3 * header[12] + $2 * header[11] / 8)) \
+    -N $((header[11] / 8)) "$1" | tr -d ' \n'
+}
+
+# calculate LANG EXPECTED [check-windows]: starts the installed program
+# under LANG, types 25 Enter 1.5 Enter, copies the result with Ctrl+C and
+# compares the clipboard with EXPECTED; with check-windows, checks the style
+# of both windows and what shows when the main window is made larger than
+# its fixed size; then closes the window.
 calculate() {
-  local lang=$1 expected=$2 window copied pid
+  local lang=$1 expected=$2 checks=${3:-} window copied pid about corner
   # Wine takes the user's regional settings from LANG when a session starts:
   # let the last one end, so that the program starts a session of its own.
   timeout 120 wineserver -w || fail "Wine did not settle within 120 s before the start under $lang"
@@ -120,6 +136,40 @@ calculate() {
   done
   [ "$copied" = "$expected" ] || fail "under LANG=$lang the clipboard holds \"$copied\", expected \"$expected\""
   echo "LANG=$lang: $copied"
+  if [ "$checks" = check-windows ]; then
+    check_style Ferquil "$window"
+    xdotool key --delay 50 F1
+    about=
+    for _ in $(seq 20); do
+      about=$(xdotool search --onlyvisible --name '^informaci.n$' 2>/dev/null | head -n 1) || true
+      [ -n "$about" ] && break
+      sleep 0.5
+    done
+    [ -n "$about" ] || fail "F1 opened no About window"
+    # The title's start: the command line reaches Wine in this shell's
+    # locale, which may not be UTF-8.
+    check_style informaci "$about"
+    xdotool windowfocus --sync "$about" 2>/dev/null || xdotool windowfocus "$about"
+    xdotool key --delay 50 alt+F4
+    for _ in $(seq 20); do
+      xdotool search --onlyvisible --name '^informaci.n$' >/dev/null 2>&1 || break
+      sleep 0.5
+    done
+    # Made larger than its size by force, as a window manager that ignores
+    # the fixed size would: the window's background fills it, no black. It
+    # is moved to the corner first, as only what lies on the screen can be
+    # read.
+    xdotool windowmove "$window" 0 0
+    sleep 0.5
+    xdotool windowsize "$window" 800 700
+    sleep 2
+    xwd -silent -id "$window" >"$work/larger.xwd" || fail "no picture of the main window made larger"
+    corner=$(pixel_at "$work/larger.xwd" 799 699)
+    if [ -z "$corner" ] || [ "$corner" = "${corner//?/0}" ]; then
+      fail "the main window made 800x700 shows black at its bottom-right corner (\"$corner\")"
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  fi
   xdotool key --delay 50 alt+F4
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
@@ -143,10 +193,43 @@ check_manifest() {
   echo "manifest: Windows 10/11, PerMonitorV2, UTF-8, asInvoker"
 }
 
+# check_style TITLE X_WINDOW: the style of the window whose title starts
+# with TITLE, as Windows keeps it, has a
+# system menu and minimise, and no maximise and no sizing frame; the X
+# window Wine makes of it has a fixed size, which keeps a window manager
+# from maximising it.
+check_style() {
+  local title=$1 x_window=$2 style flag sizes
+  style=$(timeout 60 wine "$build/tests/windows/window_style.exe" "$title" | tr -d '\r') \
+    || fail "no style read for the window \"$title\""
+  for flag in WS_CAPTION WS_SYSMENU WS_MINIMIZEBOX; do
+    grep -qx "$flag" <<<"$style" || fail "the window \"$title\" lacks $flag: $style"
+  done
+  for flag in WS_MAXIMIZEBOX WS_THICKFRAME; do
+    grep -qx "$flag" <<<"$style" && fail "the window \"$title\" has $flag: $style"
+  done
+  sizes=$(xprop -id "$x_window" WM_NORMAL_HINTS | sed -n 's/.*program specified m[a-z]* size: //p' | sort -u)
+  if [ -z "$sizes" ] || [ "$(wc -l <<<"$sizes")" -ne 1 ]; then
+    fail "the window \"$title\" may be resized or maximised: $(xprop -id "$x_window" WM_NORMAL_HINTS)"
+  fi
+  echo "\"$title\": $(head -n 1 <<<"$style"), $(sed 1d <<<"$style" | tr '\n' ' ')fixed at $sizes"
+}
+
 install_silently "first install"
 check_manifest
-calculate es_ES.UTF-8 "0,30 Ohms"
+calculate es_ES.UTF-8 "0,30 Ohms" check-windows
 calculate en_US.UTF-8 "0.30 Ohms"
+# Separators the user changed in the regional settings, over Spanish ones.
+# Wine writes the settings of LANG's locale when a program starts under
+# another locale than the last one: the first change starts under Spanish,
+# after the last program under US English has ended, and the program then
+# starts under the same locale and keeps the user's separators.
+timeout 120 wineserver -w || fail "Wine did not settle within 120 s before the regional settings changed"
+for setting in 'sDecimal .' 'sThousand ,'; do
+  LANG=es_ES.UTF-8 LC_ALL= timeout 60 wine reg add 'HKCU\Control Panel\International' \
+    /v "${setting% *}" /d "${setting#* }" /f >/dev/null 2>&1 || fail "could not set ${setting% *} in the regional settings"
+done
+calculate es_ES.UTF-8 "0.30 Ohms"
 # Over the first install: the same folder, the same files, one uninstall entry.
 install_silently "install over an earlier one"
 [ "$(find "$WINEPREFIX/drive_c" -iname ferquil.exe | wc -l)" -eq 1 ] \

@@ -138,10 +138,14 @@ calculate() {
   echo "LANG=$lang: $copied"
   if [ "$checks" = check-windows ]; then
     check_style Ferquil "$window"
+    # The style reader's own process may have taken the focus.
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    sleep 0.5
     xdotool key --delay 50 F1
     about=
     for _ in $(seq 20); do
-      about=$(xdotool search --onlyvisible --name '^informaci.n$' 2>/dev/null | head -n 1) || true
+      # The title's start: a regular expression may take "ó" as two characters.
+      about=$(xdotool search --onlyvisible --name '^informaci' 2>/dev/null | head -n 1) || true
       [ -n "$about" ] && break
       sleep 0.5
     done

@@ -90,9 +90,12 @@ install_silently() {
 # nothing where the dump is smaller.
 pixel_at() {
   local -a header
+  local words
   # The header's 25 big-endian words: 0 its size, 4 and 5 width and height,
   # 11 bits per pixel, 12 bytes per line, 19 the number of colour entries.
-  read -r -a header < <(od -An -v -tu4 --endian=big -N100 "$1" | tr -s ' \n' ' ')
+  words=$(od -An -v -tu4 --endian=big -N100 "$1")
+  # On one line that ends, so that read reaches no end of input.
+  read -r -a header <<<"${words//$'\n'/ }"
   [ "$2" -lt "${header[4]}" ] && [ "$3" -lt "${header[5]}" ] || return 0
   od -An -tx1 -j $((header[0] + header[19] * 12 + $3 * header[12] + $2 * header[11] / 8)) \
     -N $((header[11] / 8)) "$1" | tr -d ' \n'

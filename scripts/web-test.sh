@@ -14,19 +14,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/web-root.sh
 
-if [ -z "${FERQUIL_WEB_INSIDE:-}" ]; then
-  debian_major=$(cut -d. -f1 /etc/debian_version 2>/dev/null || true)
-  if [[ $debian_major =~ ^[0-9]+$ ]] && [ "$debian_major" -ge 13 ]; then
-    ensure_packages "${web_root_packages[@]}"
-  else
-    web_root
-    WEB_ROOT_ENV="FERQUIL_WEB_INSIDE=1 FERQUIL_JOBS=${FERQUIL_JOBS:-$(nproc)}" \
-      web_in_root "cd /ferquil && scripts/web-test.sh"
-    exit
-  fi
-else
-  web_cache=/cache
-fi
+web_here_or_in_root scripts/web-test.sh
 source scripts/lib/web-qt.sh
 
 start=$SECONDS

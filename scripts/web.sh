@@ -24,20 +24,7 @@ esac
 
 # Debian 13 and later have everything: the build runs here. Before, it
 # runs in the root, where this script starts again.
-if [ -z "${FERQUIL_WEB_INSIDE:-}" ]; then
-  debian_major=$(cut -d. -f1 /etc/debian_version 2>/dev/null || true)
-  if [[ $debian_major =~ ^[0-9]+$ ]] && [ "$debian_major" -ge 13 ]; then
-    ensure_packages "${web_root_packages[@]}"
-  else
-    web_root
-    WEB_ROOT_ENV="FERQUIL_WEB_INSIDE=1 FERQUIL_JOBS=${FERQUIL_JOBS:-$(nproc)}" \
-      web_in_root "cd /ferquil && scripts/web.sh $mode"
-    exit
-  fi
-else
-  # In the root the cache is mounted at /cache.
-  web_cache=/cache
-fi
+web_here_or_in_root scripts/web.sh $mode
 
 source scripts/lib/web-qt.sh
 web_emsdk

@@ -94,3 +94,25 @@ web_in_root() {
       HOME=/root LANG=C.UTF-8 TERM=dumb $4 /bin/bash -c "$1"
   ' web-root "$web_root_dir" "$cmd" "$PWD" "$web_cache" "${WEB_ROOT_ENV:-}" || return $?
 }
+
+# web_here_or_in_root SCRIPT [ARGS...]: on Debian 13 and later, which have
+# everything, installs the root's packages here and returns, with web_cache
+# left as it is; before, runs the project's SCRIPT again inside the root and
+# exits with it. Inside the root, where the cache is mounted at /cache, sets
+# web_cache to it.
+web_here_or_in_root() {
+  local debian_major
+  if [ -n "${FERQUIL_WEB_INSIDE:-}" ]; then
+    web_cache=/cache
+    return 0
+  fi
+  debian_major=$(cut -d. -f1 /etc/debian_version 2>/dev/null || true)
+  if [[ $debian_major =~ ^[0-9]+$ ]] && [ "$debian_major" -ge 13 ]; then
+    ensure_packages "${web_root_packages[@]}"
+    return 0
+  fi
+  web_root
+  WEB_ROOT_ENV="FERQUIL_WEB_INSIDE=1 FERQUIL_JOBS=${FERQUIL_JOBS:-$(nproc)}" \
+    web_in_root "cd /ferquil && $*"
+  exit
+}

@@ -32,6 +32,7 @@ full_stages=(
   "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
   "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
   "Windows (MinGW build, tests and installer under Wine)" "scripts/windows-test.sh"
+  "Windows build rebuilt and compared (program, zip, installer)" "scripts/windows-reproducible-test.sh"
   "Fresh Debian 12 root: the README's commands as root" "scripts/fresh-root-test.sh bookworm root"
   "Fresh Debian 13 root: the README's commands as a user with sudo" "scripts/fresh-root-test.sh trixie sudo-user"
 )

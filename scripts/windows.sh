@@ -20,7 +20,7 @@ case "$mode" in
 esac
 
 ensure_packages cmake ninja-build dpkg-dev perl g++-mingw-w64-x86-64-posix \
-  qt6-base-dev qt6-base-dev-tools nsis
+  qt6-base-dev qt6-base-dev-tools nsis zip
 qt_prefix=$(mingw_qt)
 if [ "$mode" = --qt-only ]; then
   echo "$qt_prefix"

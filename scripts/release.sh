@@ -31,11 +31,10 @@ commit=$(git rev-parse HEAD)
 version=$(project_version)
 echo "Ferquil $version, commit $commit"
 
-# What names the version by hand, before anything is built.
-debian_version=$(dpkg-parsechangelog -S Version)
-[ "${debian_version%-*}" = "$version" ] || stop "debian/changelog names $debian_version, not $version-REVISION"
+# Every file that writes the version, before anything is built.
+disagreements=$(version_disagreements "$version") || stop "files name another version than project()'s $version:
+$disagreements"
 news=$(awk -v v="$version" '/^## / { on = ($2 == v) } on' NEWS.md)
-[ -n "$news" ] || stop "NEWS.md has no entry \"## $version\""
 
 dist=dist
 rm -rf --one-file-system "$dist"

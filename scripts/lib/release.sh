@@ -52,3 +52,42 @@ compare_builds() {
   done
   [ ${#differ[@]} -eq 0 ] || { echo "not reproducible: ${differ[*]}" >&2; return 1; }
 }
+
+# version_disagreements VERSION: each file that writes the version, by hand
+# or as CMake's @PROJECT_VERSION@, must name VERSION; one line per file
+# that names another ("FILE: names X, not VERSION"), status 1 if any does.
+# Run from the top folder; reads the sources only, so a release stops on it
+# before anything is built.
+version_disagreements() {
+  local version=$1 file named said=0
+  local major=${1%%.*} minor patch=${1##*.}
+  minor=${1#*.} minor=${minor%.*}
+  # differs FILE NAMED [WANTED]: says so when what FILE names, its CMake
+  # variables replaced, is not WANTED (VERSION unless given).
+  differs() {
+    local named=${2//@PROJECT_VERSION@/$version} wanted=${3:-$version}
+    named=${named//@PROJECT_VERSION_MAJOR@/$major}
+    named=${named//@PROJECT_VERSION_MINOR@/$minor}
+    named=${named//@PROJECT_VERSION_PATCH@/$patch}
+    [ "$named" = "$wanted" ] && return 0
+    echo "$1: names ${named:-no version}, not $wanted"
+    said=1
+  }
+  named=$(dpkg-parsechangelog -l debian/changelog -S Version) || named=
+  differs debian/changelog "${named%-*}"
+  named=$(sed -nE 's/^## ([^ ]+).*/\1/p' NEWS.md | head -n 1)
+  differs NEWS.md "$named"
+  for file in packaging/*.metainfo.xml.in; do
+    differs "$file" "$(sed -nE 's/.*<release version="([^"]*)".*/\1/p' "$file" | head -n 1)"
+  done
+  for file in packaging/man/ferquil.1.in packaging/man/*/ferquil.1.in; do
+    differs "$file" "$(sed -nE 's/^\.TH .*"Ferquil ([^"]*)".*/\1/p' "$file")"
+  done
+  file=packaging/windows/ferquil.nsi.in
+  differs "$file" "$(sed -nE 's/^!define VERSION "([^"]*)".*/\1/p' "$file")"
+  differs "$file" "$(sed -nE 's/^VIProductVersion "([^"]*)".*/\1/p' "$file")" "$version.0"
+  file=packaging/windows/ferquil.rc.in
+  differs "$file" "$(sed -nE 's/.*VALUE "ProductVersion", "([^"]*)".*/\1/p' "$file")"
+  differs "$file" "$(sed -nE 's/^PRODUCTVERSION (.*)/\1/p' "$file")" "$major,$minor,$patch,0"
+  return "$said"
+}

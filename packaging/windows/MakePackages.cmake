@@ -9,7 +9,10 @@ if(NOT ZIP_PROGRAM)
 endif()
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
-execute_process(COMMAND ${STRIP} -o ${STAGE}/ferquil.exe ${PROGRAM} COMMAND_ERROR_IS_FATAL ANY)
+# strip, like objcopy, writes the time of day into the program's header
+# unless SOURCE_DATE_EPOCH names one.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${STRIP} -o ${STAGE}/ferquil.exe ${PROGRAM}
+                COMMAND_ERROR_IS_FATAL ANY)
 # Windows' own line ends, so that Notepad shows the licence as it should.
 file(READ ${LICENSE} text)
 string(REPLACE "\n" "\r\n" text "${text}")

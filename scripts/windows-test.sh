@@ -16,6 +16,7 @@ source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/ctest.sh
+source scripts/lib/processes.sh
 
 # The fonts are the window tests', which run offscreen.
 ensure_packages wine wine64 xvfb xdotool xclip x11-utils x11-apps icoutils \
@@ -26,7 +27,7 @@ scripts/windows.sh --tests
 build=$PWD/build-windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 setup=$build/Ferquil-$version-win64-setup.exe
-[ -f "$setup" ] || { echo "FAIL: no installer at $setup" >&2; exit 1; }
+[ -f "$setup" ] || fail "no installer at $setup"
 
 # Wine quiet, without its menu builder and without the Mono and Gecko
 # installers, which a new prefix would offer.
@@ -44,7 +45,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # wine_ready PREFIX: creates or updates the prefix and waits for Wine's
 # start-up programs to end, so that what runs next does not race them.
@@ -76,14 +76,16 @@ start_menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Program
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Ferquil'
 
 install_silently() {
+  local file entry
   timeout 180 wine "$setup" /S || fail "the silent install ended with an error ($1)"
   timeout 120 wineserver -w || fail "Wine did not settle within 120 s after the install ($1)"
   for file in ferquil.exe LICENSE.txt Uninstall.exe; do
     [ -f "$program_files/$file" ] || fail "no $file in Program Files\\Ferquil after the install ($1)"
   done
   [ -f "$start_menu" ] || fail "no Start-menu entry after the install ($1)"
-  timeout 60 wine reg query "$uninstall_key" /v DisplayVersion /reg:64 2>/dev/null | grep -q "$version" \
-    || fail "no uninstall entry for version $version after the install ($1)"
+  entry=$(timeout 60 wine reg query "$uninstall_key" /v DisplayVersion /reg:64 2>/dev/null) \
+    || fail "no uninstall entry after the install ($1)"
+  [[ $entry == *"$version"* ]] || fail "no uninstall entry for version $version after the install ($1): $entry"
 }
 
 # pixel_at DUMP X Y: one pixel of an X window dump (xwd), as hex bytes;
@@ -101,6 +103,23 @@ pixel_at() {
     -N $((header[11] / 8)) "$1" | tr -d ' \n'
 }
 
+# find_window REGEX SECONDS: prints the first visible window whose title
+# matches REGEX, or returns 1 when none shows within SECONDS. Wine makes and
+# destroys windows of its own while a program starts; one that goes while
+# xdotool looks at it ends that search with BadWindow, so it searches again.
+find_window() {
+  local deadline=$((SECONDS + $2)) found
+  while :; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null) || found=
+    if [ -n "$found" ]; then
+      echo "${found%%$'\n'*}"
+      return 0
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
+}
+
 # calculate LANG EXPECTED [check-windows]: starts the installed program
 # under LANG, types 25 Enter 1.5 Enter, copies the result with Ctrl+C and
 # compares the clipboard with EXPECTED; with check-windows, checks the style
@@ -113,16 +132,7 @@ calculate() {
   timeout 120 wineserver -w || fail "Wine did not settle within 120 s before the start under $lang"
   LANG=$lang LC_ALL= timeout 120 wine "C:\\Program Files\\Ferquil\\ferquil.exe" &
   pid=$!
-  # Wine makes and destroys windows of its own while the program starts; one
-  # that goes while xdotool looks at it ends that search with BadWindow, so
-  # search again until the window is there.
-  window=
-  for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name '^Ferquil$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-  done
-  [ -n "$window" ] || fail "no window titled Ferquil within 60 s ($lang)"
+  window=$(find_window '^Ferquil$' 60) || fail "no window titled Ferquil within 60 s ($lang)"
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   sleep 0.5
   xdotool type --delay 50 25
@@ -145,14 +155,8 @@ calculate() {
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     sleep 0.5
     xdotool key --delay 50 F1
-    about=
-    for _ in $(seq 20); do
-      # The title's start: a regular expression may take "ó" as two characters.
-      about=$(xdotool search --onlyvisible --name '^informaci' 2>/dev/null | head -n 1) || true
-      [ -n "$about" ] && break
-      sleep 0.5
-    done
-    [ -n "$about" ] || fail "F1 opened no About window"
+    # The title's start: a regular expression may take "ó" as two characters.
+    about=$(find_window '^informaci' 10) || fail "F1 opened no About window within 10 s"
     # The title's start: the command line reaches Wine in this shell's
     # locale, which may not be UTF-8.
     check_style informaci "$about"
@@ -178,11 +182,7 @@ calculate() {
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   fi
   xdotool key --delay 50 alt+F4
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "the program did not end within 10 s of Alt+F4 ($lang)"
+  wait_for_exit "$pid" 10 || fail "the program did not end within 10 s of Alt+F4 ($lang)"
   wait "$pid" || fail "the program ended with status $? ($lang)"
 }
 
@@ -237,10 +237,11 @@ for setting in 'sDecimal .' 'sThousand ,'; do
     /v "${setting% *}" /d "${setting#* }" /f >/dev/null 2>&1 || fail "could not set ${setting% *} in the regional settings"
 done
 calculate es_ES.UTF-8 "0.30 Ohms"
-# Over the first install: the same folder, the same files, one uninstall entry.
+# Over the first install: the same folder, the same files, one uninstall entry,
+# one program.
 install_silently "install over an earlier one"
-[ "$(find "$WINEPREFIX/drive_c" -iname ferquil.exe | wc -l)" -eq 1 ] \
-  || fail "more than one ferquil.exe after installing twice"
+programs=$(find "$WINEPREFIX/drive_c" -iname ferquil.exe)
+[ "$programs" = "$program_files/ferquil.exe" ] || fail "after installing twice, ferquil.exe is at: $programs"
 
 timeout 120 wine "C:\\Program Files\\Ferquil\\Uninstall.exe" /S || fail "the silent uninstall ended with an error"
 # The uninstaller runs from a copy in the temporary folder: wait for it.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One build for the MinGW cache, run by mingw_cached (mingw-qt.sh) as a
+# One build for the MinGW cache, run by cached_build (cached-build.sh) as a
 # process of its own, so that set -e stops it at its first failing step
 # whatever its caller does with its status:
 #   scripts/lib/mingw-build.sh qt HOST_VERSION UPSTREAM PREFIX WORK

@@ -38,6 +38,8 @@ mingw_qt_options=(
 )
 
 mingw_qt_triple=x86_64-w64-mingw32
+mingw_cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil
+source scripts/lib/cached-build.sh
 
 # The qt6-base source of the version given, into the current folder. Adds a
 # deb-src entry for the archives apt already uses when there is none.
@@ -85,41 +87,6 @@ mingw_qt_add_deb_src() {
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
-# mingw_cached NAME KEY BUILD...: prints the folder of NAME's build for KEY
-# in the cache, after running the command BUILD... PREFIX WORK (install into
-# PREFIX, work in WORK) when the cache has none. One build per key at a
-# time: a second run waits for the first, then finds its result. The build
-# is marked complete (PREFIX/.complete) only when the command ended with
-# status 0: a failed or interrupted build is built again, resuming in WORK.
-# BUILD is a process of its own, a script whose set -e stops it at its first
-# failing step: a shell function called here would run with set -e off
-# whenever the caller tests this function's status.
-mingw_cached() {
-  local name=$1 key=$2 cache prefix lock status=0
-  shift 2
-  # The key names folders that are removed and made again: never the cache.
-  if [[ -z $name || -z $key || $name$key == */* || $key == .* ]]; then
-    echo "mingw_cached: no usable cache name and key: '$name' '$key'" >&2
-    return 2
-  fi
-  cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil/$name
-  prefix=$cache/$key
-  mkdir -p "$cache" || return 1
-  exec {lock}>"$cache/$key.lock" || return 1
-  flock "$lock" || return 1
-  if [ ! -f "$prefix/.complete" ]; then
-    "$@" "$prefix" "$cache/work-$key" >&2 || status=$?
-    if [ "$status" -ne 0 ]; then
-      echo "The build of $name ($key) failed with status $status; it is not marked complete." >&2
-      return "$status"
-    fi
-    touch "$prefix/.complete" || return 1
-    rm -rf "$cache/work-$key"
-  fi
-  exec {lock}>&-
-  echo "$prefix"
-}
-
 # The part of a cache key that names the compiler: the toolchain file and
 # the compiler's version, then whatever else is given on standard input.
 mingw_key_hash() {
@@ -133,7 +100,7 @@ mingw_qt() {
   host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
   upstream=${host_version#*:}; upstream=${upstream%%[+-]*}
   options_hash=$(printf '%s\n' "${mingw_qt_options[@]}" | mingw_key_hash)
-  mingw_cached qt-mingw "$upstream-$options_hash" \
+  cached_build "$mingw_cache/qt-mingw" "$upstream-$options_hash" \
     scripts/lib/mingw-build.sh qt "$host_version" "$upstream"
 }
 
@@ -221,7 +188,7 @@ mingw_googletest() {
   local version hash
   version=$(dpkg-query -W -f='${Version}' googletest)
   hash=$(mingw_key_hash </dev/null)
-  mingw_cached googletest-mingw "$version-$hash" scripts/lib/mingw-build.sh googletest
+  cached_build "$mingw_cache/googletest-mingw" "$version-$hash" scripts/lib/mingw-build.sh googletest
 }
 
 # mingw_googletest_build PREFIX WORK, run by mingw-build.sh.

@@ -7,7 +7,10 @@
 # cache folder ($web_cache/qt-wasm/), under a key made of Qt's version and a
 # hash of the options and emscripten's version: a second run with the same
 # key rebuilds nothing, and any change builds a new one beside the old. A
-# build that failed is never marked complete.
+# build that failed or was interrupted is never marked complete
+# (scripts/lib/cached-build.sh).
+
+source scripts/lib/cached-build.sh
 
 web_qt_options=(
   -DCMAKE_BUILD_TYPE=Release
@@ -57,29 +60,25 @@ web_emsdk() {
   echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
 }
 
+# Prints the installed Qt's folder, after building it if the cache has none.
+# EMSDK must be set (web_emsdk); the build inherits it.
 web_qt() {
-  local host_version upstream emcc_version key cache prefix lock
+  local host_version upstream emcc_version options_hash
+  : "${EMSDK:?web_emsdk first}"
   host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
   upstream=${host_version#*:}; upstream=${upstream%%[+-]*}
   emcc_version=$(emcc --version | head -1)
-  key=$upstream-$({ printf '%s\n' "${web_qt_options[@]}" "$emcc_version"; } | sha256sum | cut -c1-12)
-  cache=$web_cache/qt-wasm
-  prefix=$cache/$key
-  mkdir -p "$cache"
-  exec {lock}>"$cache/$key.lock"
-  flock "$lock"
-  if [ ! -f "$prefix/.complete" ]; then
-    web_qt_build "$prefix" "$cache/work-$key" "$host_version" "$upstream" >&2 || return 1
-    touch "$prefix/.complete"
-    rm -rf "$cache/work-$key"
-  fi
-  exec {lock}>&-
-  echo "$prefix"
+  options_hash=$({ printf '%s\n' "${web_qt_options[@]}" "$emcc_version"; } | sha256sum | cut -c1-12)
+  cached_build "$web_cache/qt-wasm" "$upstream-$options_hash" \
+    scripts/lib/web-build.sh "$host_version" "$upstream"
 }
 
+# web_qt_build HOST_VERSION UPSTREAM PREFIX WORK: configures, builds and
+# installs Qt for WebAssembly into PREFIX, working in WORK. Run by
+# web-build.sh, whose set -e stops it at the first step that fails.
 web_qt_build() {
-  local prefix=$1 work=$2 host_version=$3 upstream=$4
-  local src source_version multiarch started=$SECONDS
+  local host_version=$1 upstream=$2 prefix=$3 work=$4
+  local src source_version source_upstream multiarch jobs started=$SECONDS
   rm -rf "$prefix"
   if [ -f "$work/source-version" ]; then
     # An interrupted build of the same key goes on where it stopped.
@@ -88,32 +87,43 @@ web_qt_build() {
     rm -rf "$work"
     mkdir -p "$work"
     echo "Building Qt $upstream for WebAssembly into $prefix (once; twenty minutes or more on two cores)."
-    (cd "$work" && { apt-get source -qq --only-source "qt6-base=$host_version" >/dev/null 2>&1 \
-      || apt-get source -qq --only-source qt6-base >/dev/null; }) \
-      || { echo "apt-get source qt6-base failed" >&2; return 1; }
+    # The exact source of the host tools' version; if the archive has
+    # another one only, its version is checked below and named.
+    (cd "$work"; apt-get source -qq --only-source "qt6-base=$host_version" >/dev/null 2>&1 \
+      || apt-get source -qq --only-source qt6-base >/dev/null)
     source_version=$(sed -n 's/^Version: //p' "$work"/qt6-base_*.dsc | head -1)
-    local source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
+    source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
     if [ "$source_upstream" != "$upstream" ]; then
-      echo "Qt's source is $source_version but the host tools (qt6-base-dev-tools) are $host_version:" >&2
+      echo "Qt's source is ${source_version:-missing} but the host tools (qt6-base-dev-tools) are $host_version:" >&2
       echo "Qt for WebAssembly must be the host tools' version." >&2
       return 1
     fi
     echo "$source_version" >"$work/source-version"
   fi
-  src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
-  [ -n "$src" ] || { echo "apt-get source qt6-base gave no source in $work" >&2; return 1; }
-  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
-  web_emsdk
+  src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+  if [ -z "$src" ] || [[ $src == *$'\n'* ]]; then
+    echo "Expected one qt6-base source folder in $work, found: ${src:-none}" >&2
+    return 1
+  fi
+  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
   echo "Configuring Qt for WebAssembly."
-  cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
-    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-    "${web_qt_options[@]}" >"$work/configure.log" 2>&1 \
-    || { tail -40 "$work/configure.log" >&2; echo "Qt's configure failed: $work/configure.log" >&2; return 1; }
+  if ! cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
+      -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DCMAKE_INSTALL_PREFIX="$prefix" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+      "${web_qt_options[@]}" >"$work/configure.log" 2>&1; then
+    tail -40 "$work/configure.log" >&2
+    echo "Qt's configure failed: $work/configure.log" >&2
+    return 1
+  fi
   echo "Building Qt for WebAssembly."
-  nice -n 10 cmake --build "$work/build" -j"${FERQUIL_JOBS:-$(nproc)}" 2>&1 | web_qt_progress "$work/build.log" \
-    || { grep -B2 -A20 -m3 'error' "$work/build.log" >&2; echo "Qt's build failed: $work/build.log" >&2; return 1; }
-  cmake --install "$work/build" >/dev/null || { echo "Qt's install into $prefix failed" >&2; return 1; }
+  jobs=${FERQUIL_JOBS:-}
+  [ -n "$jobs" ] || jobs=$(nproc)
+  if ! nice -n 10 cmake --build "$work/build" -j"$jobs" 2>&1 | web_qt_progress "$work/build.log"; then
+    grep -B2 -A20 -m3 'error' "$work/build.log" >&2 || true
+    echo "Qt's build failed: $work/build.log" >&2
+    return 1
+  fi
+  cmake --install "$work/build" >/dev/null
   du -sh "$prefix" | cut -f1 >"$prefix/.size"
   echo "$((SECONDS - started))" >"$prefix/.seconds"
   echo "Qt $upstream for WebAssembly built in $((SECONDS - started)) s, $(cat "$prefix/.size")."

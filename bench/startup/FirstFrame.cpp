@@ -1,7 +1,9 @@
 // Times a program from exec to its first painted frame, then reads its
 // resident memory once it has settled.
-//   first_frame [-s SETTLE_MS] PROGRAM [ARGS...]
+//   first_frame [-s SETTLE_MS] [-t LIMIT_S] PROGRAM [ARGS...]
 // prints: MAP_MS PAINT_MS RSS_KB ANON_KB
+// LIMIT_S (60 unless given) is how long the window may take to show and be
+// painted; a program run under valgrind on a busy machine needs minutes.
 // (ANON_KB: the resident memory that is the program's own, RssAnon; the
 // rest is file pages such as library code, shared with other programs)
 //
@@ -115,15 +117,19 @@ long statusKilobytes(pid_t pid, const std::string& field)
 int main(int argc, char** argv)
 {
     int settleMs = 1000;
+    int limitSeconds = 60;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "-s") == 0) {
-        settleMs = std::atoi(argv[2]);
-        first = 3;
+    while (first + 1 < argc && (std::strcmp(argv[first], "-s") == 0 || std::strcmp(argv[first], "-t") == 0)) {
+        int& option = std::strcmp(argv[first], "-s") == 0 ? settleMs : limitSeconds;
+        option = std::atoi(argv[first + 1]);
+        first += 2;
     }
-    if (first >= argc) {
-        std::fputs("usage: first_frame [-s SETTLE_MS] PROGRAM [ARGS...]\n", stderr);
+    if (first >= argc || settleMs < 0 || limitSeconds <= 0) {
+        std::fputs("usage: first_frame [-s SETTLE_MS] [-t LIMIT_S] PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
+    const double limitMs = limitSeconds * 1000.0;
+    const std::string overTime = " within " + std::to_string(limitSeconds) + " s";
 
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
@@ -150,8 +156,8 @@ int main(int argc, char** argv)
     Window window = None;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (window == None) {
-        if (millisecondsSince(start) > 60000)
-            die("no window within 60 s", child);
+        if (millisecondsSince(start) > limitMs)
+            die(("no window" + overTime).c_str(), child);
         if (XPending(display) == 0) {
             poll(&connection, 1, 100);
             if (!childAlive(child))
@@ -175,8 +181,8 @@ int main(int argc, char** argv)
             paintMs = millisecondsSince(start);
             break;
         }
-        if (millisecondsSince(start) > 60000)
-            die("the window was not painted within 60 s", child);
+        if (millisecondsSince(start) > limitMs)
+            die(("the window was not painted" + overTime).c_str(), child);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 

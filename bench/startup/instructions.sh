@@ -8,7 +8,9 @@
 #   bench/startup/instructions.sh [PROGRAM...]
 # Without arguments, builds and counts the program and the minimal window of
 # the start-up benchmark's tree (as startup.sh builds it); with programs,
-# counts those, using first_frame from that tree.
+# counts those, using first_frame from that tree. Under callgrind a program
+# runs some fifty times slower: on a busy machine its window may take
+# minutes, so it is given FERQUIL_FIRST_FRAME_LIMIT seconds (600 unless set).
 source "$(dirname "$0")/../../scripts/lib/errors.sh"
 cd "$(dirname "$0")/../.."
 source bench/startup/common.sh
@@ -19,12 +21,13 @@ if [ $# -eq 0 ]; then
 fi
 
 start_private_x
+limit=${FERQUIL_FIRST_FRAME_LIMIT:-600}
 
 for program in "$@"; do
   # Once unmeasured, so that the font caches are warm as in startup.sh.
-  "$first_frame" -s 0 "$program" >/dev/null
+  "$first_frame" -s 0 -t "$limit" "$program" >/dev/null
   out=$work/callgrind.out
-  "$first_frame" -s 0 valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out" "$program" \
+  "$first_frame" -s 0 -t "$limit" valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$out" "$program" \
     >/dev/null 2>&1
   # One file per thread, the main thread's first.
   main=$(awk '/^summary:/ { print $2 }' "$out"-01)

@@ -40,52 +40,7 @@ mingw_qt_options=(
 mingw_qt_triple=x86_64-w64-mingw32
 mingw_cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil
 source scripts/lib/cached-build.sh
-
-# The qt6-base source of the version given, into the current folder. Adds a
-# deb-src entry for the archives apt already uses when there is none.
-mingw_qt_fetch_source() {
-  local version=$1
-  if ! grep -rqsE '^[[:space:]]*deb-src[[:space:]]|^Types:.*deb-src' \
-      /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    mingw_qt_add_deb_src
-  fi
-  # The exact source of the host tools' version; if the archive has another
-  # one only, its version is checked below and named.
-  apt-get source -qq --only-source "qt6-base=$version" >/dev/null 2>&1 \
-    || apt-get source -qq --only-source qt6-base >/dev/null
-}
-
-# A deb-src twin of each deb entry apt reads, in a file of its own.
-mingw_qt_add_deb_src() {
-  local sudo=() entries
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo -n)
-  entries=$(
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] || continue
-      # deb822: each stanza whose Types has deb, with Types: deb-src.
-      awk 'BEGIN { RS=""; ORS="\n\n" }
-           /(^|\n)Types:[^\n]*(^|[[:space:]])deb([[:space:]]|\n|$)/ {
-             sub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print }' "$f"
-    done
-  )
-  local lines
-  lines=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
-          | sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p')
-  if [ -z "$entries$lines" ]; then
-    echo "No deb entry found in /etc/apt to make a deb-src entry from." >&2
-    echo "Add a deb-src line for the Debian archive this machine uses, e.g." >&2
-    echo "  deb-src http://deb.debian.org/debian $(. /etc/os-release; echo "$VERSION_CODENAME") main" >&2
-    return 1
-  fi
-  echo "Adding deb-src entries for the archives apt already uses, to fetch Qt's source."
-  if ! { [ -z "$entries" ] || printf '%s\n' "$entries" | "${sudo[@]}" tee /etc/apt/sources.list.d/ferquil-deb-src.sources >/dev/null; } \
-     || ! { [ -z "$lines" ] || printf '%s\n' "$lines" | "${sudo[@]}" tee /etc/apt/sources.list.d/ferquil-deb-src.list >/dev/null; }; then
-    echo "Cannot write to /etc/apt/sources.list.d. Add these entries there, then run apt-get update:" >&2
-    printf '%s\n' "$entries" "$lines" >&2
-    return 1
-  fi
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-}
+source scripts/lib/qt-build.sh
 
 # The part of a cache key that names the compiler: the toolchain file and
 # the compiler's version, then whatever else is given on standard input.
@@ -110,54 +65,19 @@ mingw_qt() {
 mingw_qt_build() {
   local host_version=$1 upstream=$2 prefix=$3 work=$4
   local toolchain=$PWD/cmake/toolchains/mingw-w64.cmake
-  local source_version source_upstream src multiarch jobs progress_pid started=$SECONDS
-  rm -rf "$prefix"
-  if [ -f "$work/source-version" ]; then
-    # An interrupted build of the same key goes on where it stopped.
-    echo "Resuming the build of Qt $upstream for Windows into $prefix."
-  else
-    rm -rf "$work"
-    mkdir -p "$work"
-    echo "Building Qt $upstream for Windows into $prefix (once; half an hour or more on two cores)."
-    (cd "$work"; mingw_qt_fetch_source "$host_version")
-    source_version=$(sed -n 's/^Version: //p' "$work"/qt6-base_*.dsc | head -1)
-    source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
-    if [ "$source_upstream" != "$upstream" ]; then
-      echo "Qt's source is ${source_version:-missing} but the host tools (qt6-base-dev-tools) are $host_version:" >&2
-      echo "Qt for Windows must be the host tools' version. Install matching versions." >&2
-      return 1
-    fi
-    echo "$source_version" >"$work/source-version"
-  fi
-  src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
-  if [ -z "$src" ] || [[ $src == *$'\n'* ]]; then
-    echo "Expected one qt6-base source folder in $work, found: ${src:-none}" >&2
-    return 1
-  fi
-  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-  if ! cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
-      -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-      "${mingw_qt_options[@]}" >"$work/configure.log" 2>&1; then
-    tail -40 "$work/configure.log" >&2
-    echo "Qt's configure failed: $work/configure.log" >&2
-    return 1
-  fi
+  local src jobs progress_pid started=$SECONDS
+  src=$(qt_source "$prefix" "$work" "$host_version" "$upstream" Windows "half an hour or more")
+  qt_configure "$work" "$prefix" "$src" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${mingw_qt_options[@]}"
   jobs=${FERQUIL_JOBS:-}
   [ -n "$jobs" ] || jobs=$(nproc)
   mingw_progress "$work/build.log" "${FERQUIL_PROGRESS_SECONDS:-30}" "$$" "$started" &
   progress_pid=$!
   if ! nice -n 10 cmake --build "$work/build" -j"$jobs" >>"$work/build.log" 2>&1; then
-    grep -B2 -A20 -m3 'error' "$work/build.log" >&2 || true
-    echo "Qt's build failed: $work/build.log" >&2
-    return 1
+    qt_build_failed "$work"
   fi
   kill "$progress_pid" 2>/dev/null || true
   wait "$progress_pid" 2>/dev/null || true
-  cmake --install "$work/build" >/dev/null
-  du -sh "$prefix" | cut -f1 >"$prefix/.size"
-  echo "$((SECONDS - started))" >"$prefix/.seconds"
-  echo "Qt $upstream for Windows built in $((SECONDS - started)) s, $(cat "$prefix/.size")."
+  qt_install "$work" "$prefix" "Qt $upstream for Windows" "$started"
 }
 
 # mingw_progress LOG SECONDS OWNER STARTED: every SECONDS while the process

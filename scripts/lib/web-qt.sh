@@ -11,6 +11,7 @@
 # (scripts/lib/cached-build.sh).
 
 source scripts/lib/cached-build.sh
+source scripts/lib/qt-build.sh
 
 web_qt_options=(
   -DCMAKE_BUILD_TYPE=Release
@@ -78,53 +79,15 @@ web_qt() {
 # web-build.sh, whose set -e stops it at the first step that fails.
 web_qt_build() {
   local host_version=$1 upstream=$2 prefix=$3 work=$4
-  local src source_version source_upstream multiarch jobs started=$SECONDS
-  rm -rf "$prefix"
-  if [ -f "$work/source-version" ]; then
-    # An interrupted build of the same key goes on where it stopped.
-    echo "Resuming the build of Qt $upstream for WebAssembly into $prefix."
-  else
-    rm -rf "$work"
-    mkdir -p "$work"
-    echo "Building Qt $upstream for WebAssembly into $prefix (once; twenty minutes or more on two cores)."
-    # The exact source of the host tools' version; if the archive has
-    # another one only, its version is checked below and named.
-    (cd "$work"; apt-get source -qq --only-source "qt6-base=$host_version" >/dev/null 2>&1 \
-      || apt-get source -qq --only-source qt6-base >/dev/null)
-    source_version=$(sed -n 's/^Version: //p' "$work"/qt6-base_*.dsc | head -1)
-    source_upstream=${source_version#*:}; source_upstream=${source_upstream%%[+-]*}
-    if [ "$source_upstream" != "$upstream" ]; then
-      echo "Qt's source is ${source_version:-missing} but the host tools (qt6-base-dev-tools) are $host_version:" >&2
-      echo "Qt for WebAssembly must be the host tools' version." >&2
-      return 1
-    fi
-    echo "$source_version" >"$work/source-version"
-  fi
-  src=$(find -H "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
-  if [ -z "$src" ] || [[ $src == *$'\n'* ]]; then
-    echo "Expected one qt6-base source folder in $work, found: ${src:-none}" >&2
-    return 1
-  fi
-  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+  local src jobs started=$SECONDS
+  src=$(qt_source "$prefix" "$work" "$host_version" "$upstream" WebAssembly "twenty minutes or more")
   echo "Configuring Qt for WebAssembly."
-  if ! cmake -G Ninja -S "$src" -B "$work/build" -Wno-dev \
-      -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DCMAKE_INSTALL_PREFIX="$prefix" \
-      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-      "${web_qt_options[@]}" >"$work/configure.log" 2>&1; then
-    tail -40 "$work/configure.log" >&2
-    echo "Qt's configure failed: $work/configure.log" >&2
-    return 1
-  fi
+  qt_configure "$work" "$prefix" "$src" -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten "${web_qt_options[@]}"
   echo "Building Qt for WebAssembly."
   jobs=${FERQUIL_JOBS:-}
   [ -n "$jobs" ] || jobs=$(nproc)
   if ! nice -n 10 cmake --build "$work/build" -j"$jobs" 2>&1 | web_qt_progress "$work/build.log"; then
-    grep -B2 -A20 -m3 'error' "$work/build.log" >&2 || true
-    echo "Qt's build failed: $work/build.log" >&2
-    return 1
+    qt_build_failed "$work"
   fi
-  cmake --install "$work/build" >/dev/null
-  du -sh "$prefix" | cut -f1 >"$prefix/.size"
-  echo "$((SECONDS - started))" >"$prefix/.seconds"
-  echo "Qt $upstream for WebAssembly built in $((SECONDS - started)) s, $(cat "$prefix/.size")."
+  qt_install "$work" "$prefix" "Qt $upstream for WebAssembly" "$started"
 }

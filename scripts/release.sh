@@ -69,7 +69,8 @@ metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml)
 release=$(sed -nE 's/.*<release version="([^"]+)".*/\1/p' "$metainfo" | head -n 1)
 [ "$release" = "$version" ] || stop "packaging/$(basename "$metainfo").in: the newest <release> is ${release:-missing}, not $version"
 for page in man/man1/ferquil.1.gz man/es/man1/ferquil.1.gz; do
-  gzip -dc "$root/usr/share/$page" | grep -q "^\.TH FERQUIL 1 \"[^\"]*\" \"Ferquil $version\"" \
+  page_text=$(gzip -dc "$root/usr/share/$page")
+  grep -q "^\.TH FERQUIL 1 \"[^\"]*\" \"Ferquil $version\"" <<<"$page_text" \
     || stop "the manual page $page (packaging/${page#man/}.in without .gz): its .TH names no \"Ferquil $version\""
 done
 

@@ -11,13 +11,14 @@ source "$here/checks.sh"
 mkdir "$work/bin"
 fake() { printf '#!/bin/bash\n%s\n' "$2" >"$work/bin/$1"; chmod +x "$work/bin/$1"; }
 
-# Every shell script of scripts/, tests/ and bench/ that runs on its own
-# sources errors.sh.
+# Every shell script of scripts/, tests/, bench/ and cmake/ that runs on
+# its own sources errors.sh.
 while IFS= read -r script; do
-  head -n 1 "$script" | grep -q '^#!.*bash' || continue
+  read -r first_line <"$script" || true
+  [[ $first_line == '#!'*bash* ]] || continue
   grep -q '^source .*scripts/lib/errors.sh"$\|^source "$(dirname "$0")/lib/errors.sh"$' "$script" \
     || not_ok "$script does not source scripts/lib/errors.sh"
-done < <(find "$top/scripts" "$top/tests" "$top/bench" -name '*.sh' -perm -u+x)
+done < <(find "$top/scripts" "$top/tests" "$top/bench" "$top/cmake" -name '*.sh' -perm -u+x)
 ok "every script sources errors.sh"
 
 # The error trap: the command, its line and its status, for a plain

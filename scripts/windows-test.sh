@@ -17,6 +17,7 @@ cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/ctest.sh
 source scripts/lib/processes.sh
+source scripts/lib/xvfb.sh
 
 # The fonts are the window tests', which run offscreen.
 ensure_packages wine wine64 xvfb xdotool xclip x11-utils x11-apps icoutils \
@@ -33,7 +34,7 @@ setup=$build/Ferquil-$version-win64-setup.exe
 # installers, which a new prefix would offer.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 work=$(mktemp -d)
-display_pid=
+xvfb_pid=
 cleanup() {
   local prefix
   # Each step runs whatever the one before gave: wineserver -k fails where
@@ -41,7 +42,7 @@ cleanup() {
   for prefix in "$build/wine" "$work/wine"; do
     [ ! -d "$prefix" ] || WINEPREFIX=$prefix timeout 30 wineserver -k 2>/dev/null || true
   done
-  [ -z "$display_pid" ] || kill "$display_pid" 2>/dev/null || true
+  stop_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -63,11 +64,7 @@ echo "--- Tests under Wine (CTest)"
 
 # 2. The installer, in a private X server and a new prefix.
 echo "--- The installer under Wine"
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-display_pid=$!
-read -r -t 30 -u "$display_fd" display_number || fail "Xvfb did not start within 30 s"
-export DISPLAY=:$display_number
+start_xvfb || fail "no private X server for the installer's checks"
 export WINEPREFIX=$work/wine
 wine_ready "$WINEPREFIX"
 

@@ -2,6 +2,8 @@
 # tree they build and measure from, and a private X server to run in.
 build=${FERQUIL_STARTUP_BUILD:-build-startup}
 first_frame=$build/bench/startup/first_frame
+source scripts/lib/processes.sh
+source scripts/lib/xvfb.sh
 
 # Builds the program, the minimal window and first_frame in the tree.
 build_startup_tree() {
@@ -15,18 +17,9 @@ build_startup_tree() {
 # Spanish as the program's users run it; both go when the script exits.
 start_private_x() {
   work=$(mktemp -d)
-  xvfb=
-  trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  local display
-  display=$(cat "$work/display")
-  export DISPLAY=:$display
+  xvfb_pid=
+  trap 'stop_process "$xvfb_pid"; rm -rf "$work"' EXIT
+  start_xvfb
   export LANG=es_ES.UTF-8
   unset LC_ALL QT_QPA_PLATFORM
 }

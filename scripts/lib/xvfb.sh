@@ -5,9 +5,12 @@
 # display within 30 s. The caller stops it (stop_process "$xvfb_pid").
 start_xvfb() {
   local log=${1:-/dev/null} fd number
-  # An anonymous pipe Xvfb writes its display's number into.
+  # An anonymous pipe Xvfb writes its display's number into. -noreset: the
+  # server resets whenever its last client leaves, and a program that
+  # connects during the reset finds no display (one run in twenty or so on
+  # a busy machine).
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$log" 2>&1 &
   xvfb_pid=$!
   if ! read -r -t 30 -u "$fd" number; then
     exec {fd}>&-

@@ -20,7 +20,7 @@ source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
 
 # The fonts are the window tests', which run offscreen.
-ensure_packages wine wine64 xvfb xdotool xclip x11-utils x11-apps icoutils \
+ensure_packages wine wine64 xvfb xdotool xclip x11-utils icoutils g++ libx11-dev \
   fonts-liberation fonts-comic-neue fonts-dejavu-core
 ensure_locales es_ES.UTF-8 en_US.UTF-8
 scripts/windows.sh --tests
@@ -65,6 +65,8 @@ echo "--- Tests under Wine (CTest)"
 # 2. The installer, in a private X server and a new prefix.
 echo "--- The installer under Wine"
 start_xvfb || fail "no private X server for the installer's checks"
+# The smoke tests' pixel probe reads the program's window here too.
+g++ -std=c++20 -O1 -o "$work/x11_probe" tests/smoke/x11_probe.cpp -lX11
 export WINEPREFIX=$work/wine
 wine_ready "$WINEPREFIX"
 
@@ -83,21 +85,6 @@ install_silently() {
   entry=$(timeout 60 wine reg query "$uninstall_key" /v DisplayVersion /reg:64 2>/dev/null) \
     || fail "no uninstall entry after the install ($1)"
   [[ $entry == *"$version"* ]] || fail "no uninstall entry for version $version after the install ($1): $entry"
-}
-
-# pixel_at DUMP X Y: one pixel of an X window dump (xwd), as hex bytes;
-# nothing where the dump is smaller.
-pixel_at() {
-  local -a header
-  local words
-  # The header's 25 big-endian words: 0 its size, 4 and 5 width and height,
-  # 11 bits per pixel, 12 bytes per line, 19 the number of colour entries.
-  words=$(od -An -v -tu4 --endian=big -N100 "$1")
-  # On one line that ends, so that read reaches no end of input.
-  read -r -a header <<<"${words//$'\n'/ }"
-  [ "$2" -lt "${header[4]}" ] && [ "$3" -lt "${header[5]}" ] || return 0
-  od -An -tx1 -j $((header[0] + header[19] * 12 + $3 * header[12] + $2 * header[11] / 8)) \
-    -N $((header[11] / 8)) "$1" | tr -d ' \n'
 }
 
 # find_window REGEX SECONDS: prints the first visible window whose title
@@ -171,11 +158,9 @@ calculate() {
     sleep 0.5
     xdotool windowsize "$window" 800 700
     sleep 2
-    xwd -silent -id "$window" >"$work/larger.xwd" || fail "no picture of the main window made larger"
-    corner=$(pixel_at "$work/larger.xwd" 799 699)
-    if [ -z "$corner" ] || [ "$corner" = "${corner//?/0}" ]; then
-      fail "the main window made 800x700 shows black at its bottom-right corner (\"$corner\")"
-    fi
+    corner=$("$work/x11_probe" pixel "$window" 799 699) \
+      || fail "no pixel read at 799, 699 of the main window made 800x700"
+    [ "$corner" != 000000 ] || fail "the main window made 800x700 shows black at its bottom-right corner"
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   fi
   xdotool key --delay 50 alt+F4

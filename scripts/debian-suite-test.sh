@@ -2,7 +2,9 @@
 # The Debian packages built and judged on one Debian suite, in a root of
 # that suite where the README's commands have run (scripts/fresh-root-test.sh
 # calls this): as USER, scripts/package.sh builds the source package and the
-# binaries with dpkg-buildpackage, the tests run by dh_auto_test; the suite's
+# binaries with dpkg-buildpackage, without the tests: scripts/test.sh has
+# just run them in this root, from the same commit, and the package gate
+# runs them in dh_auto_test (scripts/check-package.sh); the suite's
 # own lintian judges source and binaries at -EvIL +pedantic; the suite's own
 # autopkgtest runs debian/tests against the installed package; piuparts
 # installs the package, upgrades it over itself and purges it in a copy of
@@ -40,13 +42,12 @@ home=/root
 packages=$root$home/ferquil/build-package
 times=()
 
-echo "-- as $user: scripts/package.sh (dpkg-buildpackage, tests in dh_auto_test)"
+echo "-- as $user: scripts/package.sh (dpkg-buildpackage, nocheck)"
 t=$SECONDS
-in_root "$user" "cd ferquil && timeout 3000 scripts/package.sh" >"$log/package.log" 2>&1 \
+in_root "$user" "cd ferquil && DEB_BUILD_OPTIONS=nocheck DEB_BUILD_PROFILES=nocheck timeout 3000 scripts/package.sh" >"$log/package.log" 2>&1 \
   || fail "scripts/package.sh on $suite" "$log/package.log"
 cp "$packages/build.log" "$log/dpkg-buildpackage.log"
 sed 's/^/  | /' "$log/package.log"
-grep -m 1 -E '^[0-9]+% tests passed' "$log/dpkg-buildpackage.log" | sed 's/^/  | dh_auto_test: /'
 find "$packages" -maxdepth 1 -type f ! -name build.log -exec cp -t "$output" {} +
 times+=("package $((SECONDS - t)) s")
 debs=("$output"/ferquil_*.deb)

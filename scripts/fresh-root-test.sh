@@ -8,10 +8,9 @@
 #   - scripts/run.sh builds and opens the 385 x 479 "Ferquil" window on a
 #     private X server that this script starts; the window is then closed
 #     with Escape and run.sh must end with status 0.
-# With FERQUIL_SUITE_PACKAGES=1 (as scripts/release.sh sets it), the Debian
-# packages are then built there and judged with that suite's own tools
-# (scripts/debian-suite-test.sh) and kept in build-fresh-SUITE/packages; the
-# full path leaves that step out until it has run whole on both suites.
+# Then the Debian packages are built there and judged with that suite's own
+# tools (scripts/debian-suite-test.sh) and kept in build-fresh-SUITE/packages
+# (scripts/release.sh takes them from there).
 # Nothing else is installed in the root beforehand and no package list is
 # read out of the scripts: the commands install what they need themselves.
 #   scripts/fresh-root-test.sh bookworm|trixie [root|sudo-user]
@@ -199,14 +198,12 @@ wait "$run_pid" || status=$?
 run_pid=
 [ "$status" -eq 0 ] || fail "scripts/run.sh ended with status $status" "$log/run.log"
 
-if [ "${FERQUIL_SUITE_PACKAGES:-}" = 1 ]; then
-  step "as $user: the Debian packages, built, judged and tested on $suite"
-  t=$SECONDS
-  scripts/debian-suite-test.sh "$root" "$user" "$folder/base.tgz" "$mirror" "$folder/packages" 2>&1 \
-    | sed 's/^/  /' || fail "the Debian packages on $suite"
-  echo "$commit" >"$folder/packages/commit"
-  times+=("Debian packages $((SECONDS - t)) s")
-fi
+step "as $user: the Debian packages, built, judged and tested on $suite"
+t=$SECONDS
+scripts/debian-suite-test.sh "$root" "$user" "$folder/base.tgz" "$mirror" "$folder/packages" 2>&1 \
+  | sed 's/^/  /' || fail "the Debian packages on $suite"
+echo "$commit" >"$folder/packages/commit"
+times+=("Debian packages $((SECONDS - t)) s")
 
 cleanup
 rm -rf --one-file-system "$root"

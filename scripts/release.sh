@@ -49,7 +49,7 @@ for suite in bookworm:12:root trixie:13:sudo-user; do
   packages=build-fresh-$name/packages
   if [ "$(cat "$packages/commit" 2>/dev/null || true)" != "$commit" ]; then
     echo "--- Debian $number: scripts/fresh-root-test.sh $name $who"
-    FERQUIL_SUITE_PACKAGES=1 scripts/fresh-root-test.sh "$name" "$who"
+    scripts/fresh-root-test.sh "$name" "$who"
   fi
   mkdir "$dist/debian-$number"
   cp "$packages"/*.deb "$packages"/*.buildinfo "$packages"/*.changes "$dist/debian-$number/"

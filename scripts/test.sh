@@ -33,8 +33,7 @@ full_stages=(
   "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
   "Windows (MinGW build, tests and installer under Wine)" "scripts/windows-test.sh"
   "Windows build rebuilt and compared (program, zip, installer)" "scripts/windows-reproducible-test.sh"
-  "Fresh Debian 12 root: the README's commands as root" "scripts/fresh-root-test.sh bookworm root"
-  "Fresh Debian 13 root: the README's commands as a user with sudo" "scripts/fresh-root-test.sh trixie sudo-user"
+  "Fresh Debian 12 and 13 roots, side by side: the README's commands, then each suite's packages" "scripts/fresh-root-test.sh both"
 )
 
 passed=0

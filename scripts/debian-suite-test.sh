@@ -95,7 +95,11 @@ status=0
 # The upgrade test alone covers all three: it installs the package, installs
 # it again over itself and purges it; the separate install and purge test
 # would add minutes and nothing else.
+# Debian 13's debconf makes /var/cache/debconf/tmp.ci/ for its own use
+# while apt works, and leaves it; Ferquil asks debconf nothing, and the
+# piuparts that runs here, Debian 12's, does not know that folder.
 timeout 1500 piuparts --no-install-purge-test --basetgz="$base" --distribution="$suite" --mirror="$mirror" \
+  --ignore=/var/cache/debconf/tmp.ci/ \
   --bindmount="$repo" --extra-repo="deb [trusted=yes] file://$repo ./" \
   "${debs[0]}" >"$log/piuparts.log" 2>&1 || status=$?
 grep -E '(PASS|FAIL|ERROR):' "$log/piuparts.log" | sed -E 's/^[0-9:.]+m? *[0-9]+m[0-9.]+s //; s/^/  | /'

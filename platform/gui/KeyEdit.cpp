@@ -1,6 +1,7 @@
 #include "platform/gui/KeyEdit.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
 
@@ -36,6 +37,18 @@ void TKeyEdit::keyPressEvent(QKeyEvent* event)
         emit keyPress(key);
     // The handler only reads the key: the field then treats it as usual.
     QLineEdit::keyPressEvent(event);
+}
+
+void TKeyEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // In a browser every character comes this way, and it may come before
+    // the selection waiting for it: it acts on the selection all the same.
+    if (selectionPending_)
+        SelectAllWhileFocused();
+    for (const QChar character : event->commitString())
+        if (character.unicode() <= 0xFF)
+            emit keyPress(static_cast<char>(character.unicode()));
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TKeyEdit::focusInEvent(QFocusEvent* event)

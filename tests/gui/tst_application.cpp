@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QToolTip>
 #include <QSignalSpy>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -61,6 +62,7 @@ private slots:
     void handlerExceptionShowsOneBoxAndTheWindowGoesOn();
     void keyEditReportsCharactersBeforeTheFieldHandlesThem();
     void keyEditSelectsOnKeyboardFocusButNotOnClick();
+    void keyEditTakesInputMethodTextAsTypedKeys();
     void arrowsCheckTheNextRadioAndLeaveTheFocusToItsHandler_data();
     void arrowsCheckTheNextRadioAndLeaveTheFocusToItsHandler();
     void pictureIsDrawnAtNaturalSizeAndReportsClicks();
@@ -212,6 +214,36 @@ void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
     first->setFocus();
     QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(3, second->height() / 2));
     QTRY_VERIFY(second->hasFocus());
+    QVERIFY(!second->hasSelectedText());
+}
+
+// A browser's, a phone's keyboard or another input method commits text
+// instead of sending keys: it is reported as typed keys are, and replaces
+// the value the focus selects even when it comes before the selection.
+void TestApplication::keyEditTakesInputMethodTextAsTypedKeys()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new TKeyEdit;
+    auto* second = new TKeyEdit;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    second->setText(QStringLiteral("25 m"));
+    std::string keys;
+    connect(second, &TKeyEdit::keyPress, second, [&](char key) { keys += key; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    first->setFocus();
+    second->setFocus(Qt::TabFocusReason);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("1.5"));
+    QApplication::sendEvent(second, &commit);
+    QCOMPARE(second->text(), QStringLiteral("1.5"));
+    QCOMPARE(keys, std::string("1.5"));
+    QTest::qWait(50);  // the queued selection, had it waited, comes now
     QVERIFY(!second->hasSelectedText());
 }
 

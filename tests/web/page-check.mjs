@@ -48,7 +48,7 @@ async function launch(language) {
     '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions',
     `--lang=${language}`, `--accept-lang=${language}`, '--remote-debugging-port=0',
     `--user-data-dir=${profile}`, 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  ], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   let log = '';
   browser.stderr.on('data', (d) => { log += d; });
   const portFile = path.join(profile, 'DevToolsActivePort');
@@ -75,10 +75,15 @@ async function launch(language) {
     pending.set(id, { resolve, reject });
     socket.send(JSON.stringify({ id, method, params, sessionId }));
   });
-  const close = () => {
+  const exited = new Promise((resolve) => browser.once('exit', resolve));
+  // The profile goes once the browser has gone: it writes there to the end.
+  // Chromium's helpers are in its process group, and go with it.
+  const close = async () => {
     socket.close();
-    browser.kill('SIGKILL');
-    fs.rmSync(profile, { recursive: true, force: true });
+    try { process.kill(-browser.pid, 'SIGKILL'); } catch { browser.kill('SIGKILL'); }
+    await exited;
+    await sleep(200);
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   };
   return { send, listeners, close };
 }
@@ -101,6 +106,8 @@ async function openPage(browser, language, metrics) {
   await send('Network.enable');
   await send('Network.setUserAgentOverride', { userAgent: 'Mozilla/5.0 HeadlessChrome', acceptLanguage: language });
   await send('Emulation.setDeviceMetricsOverride', metrics);
+  // A page in the background may not use the clipboard: this one is in front.
+  await send('Emulation.setFocusEmulationEnabled', { enabled: true });
   if (metrics.mobile) await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   await browser.send('Browser.grantPermissions', {
     origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
@@ -120,12 +127,23 @@ async function openPage(browser, language, metrics) {
         return write(items);
       };
     }
-    // The first frame with the program's window in it, since navigation.
-    new MutationObserver((changes, observer) => {
-      if (!document.querySelector('.qt-window')) return;
-      observer.disconnect();
-      requestAnimationFrame(() => requestAnimationFrame(() => { window.firstFrameAt = performance.now(); }));
-    }).observe(document, { childList: true, subtree: true });
+    // Qt keeps its screen in a shadow root of the page's container: the
+    // program's elements are found through every shadow root there is.
+    window.qtQuery = (selector) => {
+      const found = [];
+      const walk = (root) => {
+        found.push(...root.querySelectorAll(selector));
+        for (const element of root.querySelectorAll('*')) if (element.shadowRoot) walk(element.shadowRoot);
+      };
+      walk(document);
+      return found;
+    };
+    // The first frame with the program's window shown in it, since navigation.
+    const watch = () => {
+      const shown = window.qtQuery('.qt-window').some((w) => w.getBoundingClientRect().width > 0);
+      if (shown) window.firstFrameAt = performance.now(); else requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
   ` });
   const evaluate = async (expression) => {
     const { result, exceptionDetails } = await send('Runtime.evaluate', {
@@ -139,7 +157,7 @@ async function openPage(browser, language, metrics) {
 
 // The program's window: the element Qt makes for a top-level window, with
 // its place on the page and its title. The main window is the first.
-const windowsScript = `[...document.querySelectorAll('.qt-window')].map((w) => {
+const windowsScript = `window.qtQuery('.qt-window').map((w) => {
   const r = w.getBoundingClientRect();
   const title = w.querySelector('.window-name, .title');
   return { x: r.x, y: r.y, width: r.width, height: r.height,
@@ -183,11 +201,31 @@ const Control = 2;
 async function copiedResult(page) {
   await page.evaluate('window.copied.length = 0');
   await press(page, 'c', Control);
-  return waitFor(page.evaluate, 'window.copied.length ? window.copied[window.copied.length - 1] : null', 5000);
+  return clipboardAfterCopy(page);
+}
+// What the program wrote, once the browser's clipboard holds it too.
+async function clipboardAfterCopy(page) {
+  const written = await waitFor(page.evaluate, 'window.copied.length ? window.copied[window.copied.length - 1] : null', 5000);
+  if (written === null) return null;
+  const held = await waitFor(page.evaluate,
+    `navigator.clipboard.readText().then((t) => t === ${JSON.stringify(written)} ? t : null, () => null)`, 3000);
+  return held ?? `${written} (written, but not on the browser's clipboard)`;
+}
+async function rightClick(page, x, y) {
+  for (const type of ['mousePressed', 'mouseReleased'])
+    await page.send('Input.dispatchMouseEvent', { type, x, y, button: 'right', buttons: 2, clickCount: 1 });
+}
+async function tap(page, x, y) {
+  await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+  await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
-async function screenshot(page, name) {
-  const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+// The page, or the part CLIP of it (x, y, width, height, in the page's
+// pixels), at the device's pixel ratio.
+async function screenshot(page, name, clip) {
+  const { data } = await page.send('Page.captureScreenshot', {
+    format: 'png', ...(clip ? { clip: { ...clip, scale: 1 } } : {}),
+  });
   fs.writeFileSync(path.join(output, name), Buffer.from(data, 'base64'));
 }
 
@@ -196,7 +234,10 @@ async function load(page, what) {
   await page.send('Page.navigate', { url: `${origin}/index.html` });
   const shown = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length ? w : null; })()`, 60000);
   if (!check(shown !== null, `${what}: the main window shows`)) {
-    console.log(page.consoleLines.slice(-20).join('\n'));
+    // What the page says (its loader's messages) and the console's last lines.
+    console.log(`     the page says: ${await page.evaluate("document.getElementById('message')?.textContent ?? ''")}`);
+    console.log(page.consoleLines.slice(-20).map((line) => `     console: ${line}`).join('\n'));
+    await screenshot(page, `${what}-not-shown.png`);
     return null;
   }
   const firstFrame = await waitFor(page.evaluate, 'window.firstFrameAt', 10000);
@@ -209,17 +250,26 @@ const desktop = { width: 1024, height: 768, deviceScaleFactor: 1, mobile: false 
 const phone = { width: 360, height: 740, deviceScaleFactor: 3, mobile: true };
 
 // The main window's drawing area, where the program's own coordinates start.
-const canvasScript = `(() => { const c = document.querySelector('.qt-window .qt-window-content');
+const canvasScript = `(() => { const c = window.qtQuery('.qt-window .qt-window-content')[0];
   const r = c.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; })()`;
 // The visible windows' count, and the title bar's close button of the last.
 const windowCount = async (page) => (await page.evaluate(windowsScript)).length;
-const closeButtonScript = `(() => { const w = [...document.querySelectorAll('.qt-window')].filter((w) => w.getBoundingClientRect().width > 0).pop();
+const closeButtonScript = `(() => { const w = window.qtQuery('.qt-window').filter((w) => w.getBoundingClientRect().width > 0).pop();
   const b = [...w.querySelectorAll('.title-bar .image-button')].filter((b) => b.style.display !== 'none').pop();
   const r = b.getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 }; })()`;
 
 async function checkLanguage(language, expected) {
   const browser = await launch(language);
   try {
+    await checkLanguageIn(browser, language, expected);
+  } catch (error) {
+    check(false, `${language}: ${error.message}`);
+  } finally {
+    await browser.close();
+  }
+}
+async function checkLanguageIn(browser, language, expected) {
+  {
     const page = await openPage(browser, language, desktop);
     const main = await load(page, language);
     if (!main) return;
@@ -230,6 +280,9 @@ async function checkLanguage(language, expected) {
     check(canvas.width === 385 && canvas.height === 479,
       `${language}: the window is 385 x 479, not full screen (${canvas.width} x ${canvas.height})`);
     check(main.title === 'Ferquil', `${language}: the window's title is "Ferquil" ("${main.title}")`);
+    // The program's own title, as on Linux: its name.
+    const title = await page.evaluate('document.title');
+    check(title === 'ferquil', `${language}: the page's title is "ferquil" ("${title}")`);
 
     // A refused value: the field empties and keeps the focus, so that what
     // is typed next is still the first value.
@@ -241,27 +294,24 @@ async function checkLanguage(language, expected) {
     await press(page, 'Enter');
     const result = await copiedResult(page);
     check(result === expected, `${language}: 0 refused, then 25 and 1.5 give "${expected}" (copied: ${JSON.stringify(result)})`);
-    await screenshot(page, `${language}.png`);
-    if (language !== 'es-ES') return;
-
-    // The overflow box: Enter starts over, then a result too large.
-    await press(page, 'Enter');
-    await type(page, '1e300');
-    await press(page, 'Enter');
-    await type(page, '1e-300');
-    await press(page, 'Enter');
-    const box = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length === 2 ? w[1] : null; })()`, 5000);
-    if (check(box !== null, 'the overflow box shows')) {
-      check(box.title === 'Ferquil', `the overflow box's caption is "Ferquil" ("${box.title}")`);
-      // A message box copies its text with Ctrl+C.
+    await screenshot(page, `${language}.png`, main);
+    if (language !== 'es-ES') {
+      // A browser that refuses the clipboard: the copy is dropped, nothing
+      // breaks, and once allowed again the next copy goes through.
+      await browser.send('Browser.resetPermissions');
+      await browser.send('Browser.setPermission', { origin, permission: { name: 'clipboard-write', allowWithoutSanitization: true }, setting: 'denied' });
+      await browser.send('Browser.setPermission', { origin, permission: { name: 'clipboard-write' }, setting: 'denied' });
       await page.evaluate('window.copied.length = 0');
+      const errorsBefore = page.consoleLines.filter((line) => line.startsWith('exception:')).length;
       await press(page, 'c', Control);
-      const copied = await waitFor(page.evaluate, 'window.copied.length ? window.copied[0] : null', 5000);
-      check(copied !== null && copied.includes('Floating point overflow.'),
-        `the overflow box says "Floating point overflow." (copied: ${JSON.stringify(copied)})`);
-      await screenshot(page, 'overflow.png');
-      await press(page, 'Enter');
-      check(await waitFor(page.evaluate, `${windowsScript}.length === 1`, 5000), 'Enter closes the overflow box');
+      await waitFor(page.evaluate, 'window.copied.length', 3000);
+      const refused = await page.evaluate('navigator.clipboard.readText().then(() => false, () => true)');
+      await sleep(500);
+      check(refused && page.consoleLines.filter((line) => line.startsWith('exception:')).length === errorsBefore,
+        `${language}: a refused copy raises nothing in the page (clipboard refused: ${refused})`);
+      await browser.send('Browser.grantPermissions', { origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+      check(await copiedResult(page) === expected, `${language}: after a refused copy, the next one goes through`);
+      return;
     }
 
     // The About window, from the picture top right; its title bar's close
@@ -281,9 +331,71 @@ async function checkLanguage(language, expected) {
     await press(page, 'Enter');
     await type(page, '1.5');
     await press(page, 'Enter');
-    check(await copiedResult(page) === expected, 'after the box and the About window, a new result is copied');
+    check(await copiedResult(page) === expected, 'after the About window, a new result is copied');
+
+    // "Copiar" in the result's context menu copies it too.
+    await page.evaluate('window.copied.length = 0');
+    await rightClick(page, canvas.x + 198, canvas.y + 371);
+    const menu = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length === 2 ? w[1] : null; })()`, 5000);
+    if (check(menu !== null, 'a right-click on the result opens its menu')) {
+      await screenshot(page, 'menu.png');
+      await click(page, menu.x + 30, menu.y + 12);
+      const copied = await clipboardAfterCopy(page);
+      check(copied === expected, `"Copiar" copies the result (copied: ${JSON.stringify(copied)})`);
+    }
+
+
+  }
+}
+
+// The error box, in a page of its own: once its text has been read through
+// the accessibility tree, the screen reader's elements lie over the window
+// and take its clicks, so what follows is done from the keyboard.
+async function checkOverflowBox(expected) {
+  const browser = await launch('es-ES');
+  try {
+    const page = await openPage(browser, 'es-ES', desktop);
+    if (!await load(page, 'the overflow box')) return;
+    // A result too large: the error box.
+    await type(page, '1e300');
+    await press(page, 'Enter');
+    await type(page, '1e-300');
+    await press(page, 'Enter');
+    const box = await waitFor(page.evaluate, `(() => { const w = ${windowsScript}; return w.length === 2 ? w[1] : null; })()`, 5000);
+    if (check(box !== null, 'the overflow box shows')) {
+      check(box.title === 'ferquil', `the overflow box's caption is the program's title "ferquil" ("${box.title}")`);
+      // The box's text, read as a screen reader reads it: Qt builds the
+      // accessibility elements of its windows once its hidden "Enable
+      // Screen Reader" button is pressed.
+      await waitFor(page.evaluate, `(() => { const box = window.qtQuery('.qt-window').filter((w) => w.getBoundingClientRect().width > 0).pop();
+        const button = box.querySelector('.qt-window-a11y-container button');
+        if (button) button.click();
+        return !!button; })()`, 3000);
+      const said = await waitFor(page.evaluate, `(() => { const e = window.qtQuery('.qt-window-a11y-container [id$="qt_msgbox_label"]')[0];
+        return e ? e.textContent : null; })()`, 5000);
+      check(said === 'Floating point overflow.',
+        `the overflow box says "Floating point overflow." (accessibility tree: ${JSON.stringify(said)})`);
+      await screenshot(page, 'overflow.png');
+      await press(page, 'Enter');
+      check(await waitFor(page.evaluate, `${windowsScript}.length === 1`, 5000), 'Enter closes the overflow box');
+      // The program goes on: Tab to "Nuevos Datos", Enter, and a new
+      // calculation, whose result the accessibility tree reads too.
+      await press(page, 'Tab');
+      await press(page, 'Enter');
+      await type(page, '25');
+      await press(page, 'Enter');
+      await type(page, '1.5');
+      await press(page, 'Enter');
+      check(await copiedResult(page) === expected, 'after the overflow box, a new result is copied');
+      const shown = await waitFor(page.evaluate, `(() => { const e = window.qtQuery('[id$=".LabelResultado"]')[0];
+        return e && e.textContent === ${JSON.stringify(expected)} ? e.textContent : null; })()`, 3000);
+      check(shown === expected, `the result reads "${expected}" in the accessibility tree too (${JSON.stringify(shown)})`);
+    }
+
+  } catch (error) {
+    check(false, `the overflow box: ${error.message}`);
   } finally {
-    browser.close();
+    await browser.close();
   }
 }
 
@@ -292,6 +404,15 @@ async function checkLanguage(language, expected) {
 async function checkPhone() {
   const browser = await launch('es-ES');
   try {
+    await checkPhoneIn(browser);
+  } catch (error) {
+    check(false, `360 px: ${error.message}`);
+  } finally {
+    await browser.close();
+  }
+}
+async function checkPhoneIn(browser) {
+  {
     const page = await openPage(browser, 'es-ES', phone);
     const main = await load(page, '360 px');
     if (!main) return;
@@ -301,13 +422,34 @@ async function checkPhone() {
     check(main.x >= 0 && main.x + main.width <= layout.visible + 0.5,
       `360 px: the whole window is on screen (${main.x} to ${main.x + main.width} of ${layout.visible})`);
     console.log(`     360 px: laid out ${layout.width} px wide, scaled by ${layout.scale.toFixed(3)}`);
+    // Sharp: the window is drawn with as many pixels as the device shows.
+    const pixels = await page.evaluate(`(() => { const c = window.qtQuery('.qt-window .qt-window-content')[0];
+      return { drawn: c.width, css: c.getBoundingClientRect().width, ratio: devicePixelRatio }; })()`);
+    check(pixels.drawn === Math.round(pixels.css * pixels.ratio),
+      `360 px: the window is drawn at the device's pixel ratio ${pixels.ratio} (${pixels.drawn} pixels for ${pixels.css} px)`);
     await screenshot(page, '360px.png');
-  } finally {
-    browser.close();
+
+    // A tap on the first field gives the focus to the text input Qt keeps
+    // in the page, which is what brings up a phone's keyboard; what that
+    // keyboard types, and its Enter, reach the program.
+    const canvas = await page.evaluate(canvasScript);
+    const scale = canvas.width / 385;
+    await tap(page, canvas.x + 264 * scale, canvas.y + 239 * scale);
+    const focused = await waitFor(page.evaluate, `(() => { const e = document.activeElement;
+      return e && e.tagName === 'INPUT' && e.inputMode !== 'none' ? e.type : null; })()`, 3000);
+    check(focused !== null, '360 px: a tap on a field focuses a text input, for the on-screen keyboard');
+    await page.send('Input.insertText', { text: '25' });
+    await press(page, 'Enter');
+    await page.send('Input.insertText', { text: '1.5' });
+    await press(page, 'Enter');
+    const result = await copiedResult(page);
+    check(result === '0,30 Ohms', `360 px: 25 and 1.5 typed as a phone's keyboard does give "0,30 Ohms" (copied: ${JSON.stringify(result)})`);
+    await screenshot(page, '360px-result.png');
   }
 }
 
 await checkLanguage('es-ES', '0,30 Ohms');
+await checkOverflowBox('0,30 Ohms');
 await checkLanguage('en-US', '0.30 Ohms');
 await checkPhone();
 

@@ -424,9 +424,9 @@ async function checkPhoneIn(browser) {
     console.log(`     360 px: laid out ${layout.width} px wide, scaled by ${layout.scale.toFixed(3)}`);
     // Sharp: the window is drawn with as many pixels as the device shows.
     const pixels = await page.evaluate(`(() => { const c = window.qtQuery('.qt-window .qt-window-content')[0];
-      return { drawn: c.width, css: c.getBoundingClientRect().width, ratio: devicePixelRatio }; })()`);
-    check(pixels.drawn === Math.round(pixels.css * pixels.ratio),
-      `360 px: the window is drawn at the device's pixel ratio ${pixels.ratio} (${pixels.drawn} pixels for ${pixels.css} px)`);
+      return { drawn: c.width, shown: c.getBoundingClientRect().width * devicePixelRatio * visualViewport.scale }; })()`);
+    check(Math.abs(pixels.drawn - pixels.shown) <= 1,
+      `360 px: the window is drawn with the pixels it is shown on (${pixels.drawn} for ${pixels.shown.toFixed(1)})`);
     await screenshot(page, '360px.png');
 
     // A tap on the first field gives the focus to the text input Qt keeps

@@ -33,6 +33,7 @@ full_stages=(
   "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
   "Windows (MinGW build, tests and installer under Wine)" "scripts/windows-test.sh"
   "Windows build rebuilt and compared (program, zip, installer)" "scripts/windows-reproducible-test.sh"
+  "Browser (WebAssembly build, suites under node, page in headless Chromium)" "scripts/web-test.sh"
   "Fresh Debian 12 and 13 roots, side by side: the README's commands, then each suite's packages" "scripts/fresh-root-test.sh both"
 )
 

@@ -12,6 +12,7 @@
 #                                    they are when already made of HEAD)
 #   Ferquil-VERSION-win64-setup.exe, Ferquil-VERSION-win64.zip
 #                                    from scripts/windows.sh
+#   ferquil-VERSION-web.zip          the browser page from scripts/web.sh
 #   NEWS                             this version's entry of NEWS.md
 #   SHA256SUMS
 # VERSION is written once, in project() of CMakeLists.txt. The release stops
@@ -22,6 +23,7 @@ source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/release.sh
+source scripts/lib/web-zip.sh
 [ $# -eq 0 ] || { echo "usage: scripts/release.sh" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "$0 must run as root (the fresh Debian roots)" >&2; exit 1; }
 stop() { echo "release stopped: $*" >&2; exit 1; }
@@ -83,6 +85,10 @@ product_version=$(strings -el "$setup" | awk 'found { print; exit } $0 == "Produ
 [ "$product_version" = "$version" ] \
   || stop "packaging/windows/ferquil.nsi.in: the installer's ProductVersion is ${product_version:-missing}, not $version"
 cp "$setup" "$zip" "$dist/"
+
+echo "--- The browser page: scripts/web.sh"
+scripts/web.sh
+web_zip build-web "$dist/ferquil-$version-web.zip" "$(git log -1 --format=%ct HEAD)"
 
 (cd "$dist" && find . -type f ! -name SHA256SUMS | sed 's#^\./##' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 echo "dist/:"

@@ -30,7 +30,7 @@ async function serve(site) {
 async function firstFrame(port) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ferquil-bench-'));
   const browser = spawn('chromium', ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-    '--remote-debugging-port=0', `--user-data-dir=${profile}`, 'about:blank'], { stdio: 'ignore' });
+    '--remote-debugging-port=0', `--user-data-dir=${profile}`, 'about:blank'], { stdio: 'ignore', detached: true });
   const exited = new Promise((resolve) => browser.once('exit', resolve));
   try {
     const portFile = path.join(profile, 'DevToolsActivePort');
@@ -68,9 +68,11 @@ async function firstFrame(port) {
     }
     throw new Error('no window within 30 s');
   } finally {
-    browser.kill('SIGKILL');
+    // Chromium's helpers are in its process group, and go with it.
+    try { process.kill(-browser.pid, 'SIGKILL'); } catch { browser.kill('SIGKILL'); }
     await exited;
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    await sleep(200);
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 

@@ -10,7 +10,9 @@ mkdir "$work/programs" "$work/run"
 for target in quick failing slow; do mkdir "$work/run/$target"; done
 fake() { printf '#!/bin/bash\n%s\n' "$2" >"$work/programs/fuzz_$1"; chmod +x "$work/programs/fuzz_$1"; }
 fake quick 'echo "Done 12 runs in 1 second(s)"'
-fake failing 'sleep 0.3; echo "==1==ERROR: libFuzzer: deadly signal"; touch "${3#-artifact_prefix=}crash-1"; exit 77'
+# The failing one fails once the slow one runs, however loaded the machine.
+fake failing "until [ -s '$work/slow.pid' ]; do sleep 0.05; done"'
+echo "==1==ERROR: libFuzzer: deadly signal"; touch "${3#-artifact_prefix=}crash-1"; exit 77'
 # The slow one keeps writing in its folder until it is stopped.
 fake slow "echo \$\$ >'$work/slow.pid'; while :; do touch \"\$4/alive\"; sleep 0.1; done"
 

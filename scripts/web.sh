@@ -38,12 +38,13 @@ work=build-web-cmake
 out=build-web
 started=$SECONDS
 echo "Building Ferquil for WebAssembly."
+mkdir -p "$work"
 # Debian's Qt leaves out the plugins a program links unless it asks for
 # them: the web platform plugin is the one a static program needs.
 "$qt_prefix/bin/qt-cmake" -G Ninja -S . -B "$work" -Wno-dev --log-level=WARNING \
   -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
-  -DFERQUIL_WEB_FONTS_DIR=/usr/share/fonts >"$work.configure.log" 2>&1 \
-  || { tail -30 "$work.configure.log" >&2; echo "FAIL: configuring Ferquil for WebAssembly" >&2; exit 1; }
+  -DFERQUIL_WEB_FONTS_DIR=/usr/share/fonts >"$work/configure.log" 2>&1 \
+  || { tail -30 "$work/configure.log" >&2; echo "FAIL: configuring Ferquil for WebAssembly" >&2; exit 1; }
 nice -n 10 cmake --build "$work" -- --quiet \
   || { echo "FAIL: building Ferquil for WebAssembly" >&2; exit 1; }
 

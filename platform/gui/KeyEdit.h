@@ -6,8 +6,9 @@
 // field handles it: keyPress(13) for Enter, keyPress(27) for Escape, else the
 // character as one 8-bit (Latin-1) byte. The field then handles the key as
 // usual. Text an input method commits (a browser's, a phone's keyboard)
-// is reported character by character in the same way. Focus from the keyboard or from code selects the whole text; a
-// mouse click places the caret.
+// is reported character by character in the same way. Focus from the
+// keyboard or from code selects the whole text; a mouse click places the
+// caret.
 class TKeyEdit : public QLineEdit {
     Q_OBJECT
 public:

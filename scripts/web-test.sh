@@ -23,32 +23,6 @@ step() { printf '== %s (at %d s)\n' "$1" $((SECONDS - start)); }
 step "the page (scripts/web.sh)"
 scripts/web.sh || fail "scripts/web.sh did not build the page"
 
-# GoogleTest built with em++ from Debian's googletest source, once.
-web_googletest_build() {
-  local prefix=$1 work=$2
-  rm -rf "$prefix" "$work"
-  emcmake cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null &&
-    nice -n 10 cmake --build "$work" -- --quiet &&
-    cmake --install "$work" >/dev/null
-}
-web_googletest() {
-  local key cache lock
-  key=$(dpkg-query -W -f='${Version}' googletest)-$(emcc --version | head -1 | sha256sum | cut -c1-12)
-  cache=$web_cache/googletest-wasm
-  mkdir -p "$cache"
-  exec {lock}>"$cache/$key.lock"
-  flock "$lock"
-  if [ ! -f "$cache/$key/.complete" ]; then
-    web_googletest_build "$cache/$key" "$cache/work-$key" >&2 || return 1
-    touch "$cache/$key/.complete"
-    rm -rf "$cache/work-$key"
-  fi
-  exec {lock}>&-
-  echo "$cache/$key"
-}
-
 step "the Qt-free suites under node"
 gtest=$(web_googletest) || fail "GoogleTest for WebAssembly did not build"
 suites=build-web-tests

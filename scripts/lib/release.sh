@@ -26,13 +26,13 @@ source_tarball() {
 # the same; when not, diffoscope's account of the difference is shown (its
 # first lines here, all of it in FILE_B.diffoscope.txt) and it returns 1.
 same_bytes() {
-  local a=$1 b=$2 name
-  name=$(basename "$a")
+  local a=$1 b=$2 name=${1##*/} sum
   if [ ! -f "$b" ]; then
     echo "DIFFERS: $name: no $b" >&2
     return 1
   elif cmp -s "$a" "$b"; then
-    echo "identical: $name (sha256 $(sha256sum <"$a" | cut -c1-16)...)"
+    sum=$(sha256sum <"$a") || return 1
+    echo "identical: $name (sha256 ${sum:0:16}...)"
   else
     echo "DIFFERS: $name" >&2
     diffoscope --text "$b.diffoscope.txt" "$a" "$b" >/dev/null 2>&1 || true

@@ -71,7 +71,29 @@ web_qt() {
   emcc_version=$(emcc --version | head -1)
   options_hash=$({ printf '%s\n' "${web_qt_options[@]}" "$emcc_version"; } | sha256sum | cut -c1-12)
   cached_build "$web_cache/qt-wasm" "$upstream-$options_hash" \
-    scripts/lib/web-build.sh "$host_version" "$upstream"
+    scripts/lib/web-build.sh qt "$host_version" "$upstream"
+}
+
+# Prints GoogleTest's folder for the Qt-free suites under node, after
+# building it with em++ from Debian's googletest source when the cache has
+# none.
+web_googletest() {
+  local version emcc_version hash
+  version=$(dpkg-query -W -f='${Version}' googletest)
+  emcc_version=$(emcc --version)
+  hash=$(sha256sum <<<"${emcc_version%%$'\n'*}" | cut -c1-12)
+  cached_build "$web_cache/googletest-wasm" "$version-$hash" scripts/lib/web-build.sh googletest
+}
+
+# web_googletest_build PREFIX WORK: run by web-build.sh.
+web_googletest_build() {
+  local prefix=$1 work=$2
+  rm -rf "$prefix" "$work"
+  emcmake cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
+  nice -n 10 cmake --build "$work" -- --quiet
+  cmake --install "$work" >/dev/null
 }
 
 # web_qt_build HOST_VERSION UPSTREAM PREFIX WORK: configures, builds and

@@ -134,7 +134,7 @@ progress='^Qt for Windows: [1-3] of 3 steps done, 0 min in\.$'
 cache_cases "Qt for MinGW"
 
 library=scripts/lib/web-qt.sh cache=$work/cache/ferquil/qt-wasm upstream=6.8.2 key=6.8.2-test
-build=(scripts/lib/web-build.sh 6.8.2+dfsg-9 6.8.2)
+build=(scripts/lib/web-build.sh qt 6.8.2+dfsg-9 6.8.2)
 progress='^  Qt for WebAssembly: step 3 of 3 \(0 min\)$'
 cache_cases "Qt for WebAssembly"
 

@@ -26,6 +26,7 @@ source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
 source scripts/lib/processes.sh
+source scripts/lib/xvfb.sh
 
 usage="usage: $0 bookworm|trixie [root|sudo-user] | both"
 suite=${1:-}
@@ -187,14 +188,7 @@ if [ "$who" = root ]; then
 fi
 
 step "as $user: scripts/run.sh, on a private X server"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$log/display" 2>"$log/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$log/display" ] && break
-  sleep 0.1
-done
-[ -s "$log/display" ] || fail "Xvfb did not start" "$log/xvfb.log"
-export DISPLAY=:$(cat "$log/display")
+start_xvfb "$log/xvfb.log" || fail "Xvfb did not start" "$log/xvfb.log"
 t=$SECONDS
 in_root_argv "$user" "cd ferquil && scripts/run.sh"
 # Its own session, so that it and the program are stopped together; each

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The page's start-up against a minimal Qt Widgets page of the same size
-# built the same way (bench/web/MinimalPage.cpp): time from navigation to
+# built the same way (bench/startup/MinimalWindow.cpp): time from navigation to
 # the first frame with the window shown, in headless Chromium, the two pages
 # in turn, a fresh browser for each load. Prints each round, the medians and
 # the median of the paired ratios, and the sizes of both pages' .wasm and

@@ -47,6 +47,30 @@ public:
     std::string keys;
 };
 
+// Two entry fields in a window, the second holding "25 m": where the focus
+// comes from decides what the second one selects.
+struct TwoKeyEdits {
+    QWidget window;
+    TKeyEdit* first = new TKeyEdit;
+    TKeyEdit* second = new TKeyEdit;
+    TwoKeyEdits()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        second->setText(QStringLiteral("25 m"));
+    }
+    // Shows the window and waits until it is active; false if it never is.
+    bool ShowActive()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
+
 } // namespace
 
 class TestApplication : public QObject {
@@ -190,17 +214,10 @@ void TestApplication::keyEditReportsCharactersBeforeTheFieldHandlesThem()
 
 void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new TKeyEdit;
-    auto* second = new TKeyEdit;
-    layout->addWidget(first);
-    layout->addWidget(second);
-    second->setText(QStringLiteral("25 m"));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TwoKeyEdits fields;
+    QVERIFY(fields.ShowActive());
+    TKeyEdit* first = fields.first;
+    TKeyEdit* second = fields.second;
 
     first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Tab);
@@ -222,19 +239,12 @@ void TestApplication::keyEditSelectsOnKeyboardFocusButNotOnClick()
 // the value the focus selects even when it comes before the selection.
 void TestApplication::keyEditTakesInputMethodTextAsTypedKeys()
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new TKeyEdit;
-    auto* second = new TKeyEdit;
-    layout->addWidget(first);
-    layout->addWidget(second);
-    second->setText(QStringLiteral("25 m"));
+    TwoKeyEdits fields;
+    TKeyEdit* first = fields.first;
+    TKeyEdit* second = fields.second;
     std::string keys;
     connect(second, &TKeyEdit::keyPress, second, [&](char key) { keys += key; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(fields.ShowActive());
 
     first->setFocus();
     second->setFocus(Qt::TabFocusReason);

@@ -31,7 +31,7 @@ in_root() {
   [ "$1" = root ] || home=/home/$1
   id=$(awk -F: -v name="$1" '$1 == name { print $3 ":" $4 }' "$root/etc/passwd")
   [ -n "$id" ] || { echo "no user $1 in the root" >&2; return 1; }
-  nice -n 10 chroot --userspec="$id" "$root" /usr/bin/env -i \
+  nice -n 5 chroot --userspec="$id" "$root" /usr/bin/env -i \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME="$home" USER="$1" LOGNAME="$1" LANG=C.UTF-8 TERM=dumb \
     CMAKE_BUILD_PARALLEL_LEVEL=2 DEBIAN_FRONTEND=noninteractive \

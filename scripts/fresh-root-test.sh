@@ -20,7 +20,9 @@
 # installs sudo and makes a user allowed to use it, who runs both commands.
 # The root is made again each time in build-fresh-SUITE/root from the
 # Debian archive of apt's own sources (FERQUIL_DEBIAN_MIRROR overrides it),
-# and removed when everything passed. Builds run at -j2 under nice.
+# and removed when everything passed. What runs in the root runs at -j2 and
+# nice 5: the full path runs this gate alongside its others, whose tests go
+# first and whose builds (at nice 10) come after.
 # Must run as root: debootstrap, chroot and mount need it.
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
@@ -45,6 +47,7 @@ if [ "$suite" = both ]; then
   pids=()
   mkdir -p build-fresh-both
   trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+  trap 'exit 130' INT TERM
   for run in "${runs[@]}"; do
     read -r name user <<<"$run"
     scripts/fresh-root-test.sh "$name" "$user" >"build-fresh-both/$name.log" 2>&1 &
@@ -101,7 +104,7 @@ step() { printf '== %s (at %d s)\n' "$1" $((SECONDS - start)); }
 in_root_argv() {
   local user=$1 home=/root id=0
   [ "$user" = root ] || { home=/home/$user; id=$user_id; }
-  argv=(nice -n 10 chroot --userspec="$id:$id" "$root" /usr/bin/env -i
+  argv=(nice -n 5 chroot --userspec="$id:$id" "$root" /usr/bin/env -i
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
     HOME="$home" USER="$user" LOGNAME="$user" LANG=C.UTF-8 TERM=dumb
     CMAKE_BUILD_PARALLEL_LEVEL=2 ${DISPLAY:+DISPLAY=$DISPLAY}

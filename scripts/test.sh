@@ -9,6 +9,7 @@
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/ctest.sh
+source scripts/lib/stages.sh
 
 full=false
 case "${1:-}" in
@@ -34,36 +35,25 @@ full_stages=(
   "Windows (MinGW build, tests and installer under Wine)" "scripts/windows-test.sh"
   "Windows build rebuilt and compared (program, zip, installer)" "scripts/windows-reproducible-test.sh"
   "Browser (WebAssembly build, suites under node, page in headless Chromium)" "scripts/web-test.sh"
+)
+# The gates that run alongside all the stages above, from the moment the
+# dependencies are in until the last gate above has ended. The fresh
+# roots wait on the Debian archive for much of their time (debootstrap, apt,
+# piuparts), and the gates above leave a core idle while Wine, Chromium,
+# qemu, Orca or a fuzzer works alone: together they keep both cores busy.
+alongside_stages=(
   "Fresh Debian 12 and 13 roots, side by side: the README's commands, then each suite's packages" "scripts/fresh-root-test.sh both"
 )
-
-passed=0
-failed=()
-# stage HEADING COMMAND...: runs the command under a heading and times it.
-stage() {
-  local heading=$1 start=$SECONDS
-  shift
-  printf '\n=== %s\n' "$heading"
-  if "$@"; then
-    passed=$((passed + 1))
-    printf '=== %s: passed in %d s\n' "$heading" $((SECONDS - start))
-  else
-    failed+=("$heading")
-    printf '=== %s: FAILED after %d s\n' "$heading" $((SECONDS - start))
-  fi
-}
-# Ends the script with the stages' account.
-finish() {
-  echo
-  for heading in "${failed[@]}"; do echo "failed: $heading"; done
-  echo "stages: $passed passed, ${#failed[@]} failed"
-  [ ${#failed[@]} -eq 0 ] && exit 0
-  exit 1
-}
 
 # Nothing after a failed build can pass: stop there.
 stage "Dependencies" scripts/deps.sh
 [ ${#failed[@]} -eq 0 ] || finish
+if $full; then
+  for ((i = 0; i < ${#alongside_stages[@]}; i += 2)); do
+    # shellcheck disable=SC2086  # the command is a word list by design
+    alongside "${alongside_stages[i]}" ${alongside_stages[i + 1]}
+  done
+fi
 quiet() { "$@" >/dev/null; }  # errors go to stderr and still show
 stage "Configure (preset tests, build-tests)" quiet cmake --preset tests --log-level=WARNING
 [ ${#failed[@]} -eq 0 ] || finish
@@ -77,5 +67,6 @@ if $full; then
     # shellcheck disable=SC2086  # the command is a word list by design
     stage "${full_stages[i]}" ${full_stages[i + 1]}
   done
+  show_alongside
 fi
 finish

@@ -1,0 +1,78 @@
+# Sourced by scripts/test.sh: its stages, each under a heading and timed,
+# and the account at the end.
+#   stage HEADING COMMAND...     runs the command now, as one stage
+#   alongside HEADING COMMAND... starts the command in the background, its
+#                                output kept aside, to run alongside the
+#                                stages that follow
+#   show_alongside               waits for each command alongside started
+#                                and shows it as a stage: its output whole,
+#                                its time counted from its start
+#   finish                       the account; exits 1 if a stage failed
+# Whatever still runs alongside when the script ends, however it ends, is
+# stopped, and undoes what it set up on its way out.
+passed=0
+failed=()
+# stage HEADING COMMAND...: runs the command under a heading and times it,
+# from stage_start when that is set.
+stage() {
+  local heading=$1 start=${stage_start:-$SECONDS}
+  shift
+  printf '\n=== %s\n' "$heading"
+  if "$@"; then
+    passed=$((passed + 1))
+    printf '=== %s: passed in %d s\n' "$heading" $((SECONDS - start))
+  else
+    failed+=("$heading")
+    printf '=== %s: FAILED after %d s\n' "$heading" $((SECONDS - start))
+  fi
+}
+
+alongside_headings=()
+alongside_pids=()
+alongside_starts=()
+alongside_logs=()
+alongside() {
+  local log
+  log=$(mktemp)
+  "${@:2}" >"$log" 2>&1 &
+  alongside_pids+=("$!")
+  alongside_headings+=("$1")
+  alongside_starts+=("$SECONDS")
+  alongside_logs+=("$log")
+}
+# alongside_result I: the I-th command's output and status, once it ends.
+alongside_result() {
+  local status=0
+  wait "${alongside_pids[$1]}" || status=$?
+  alongside_pids[$1]=
+  cat "${alongside_logs[$1]}"
+  return "$status"
+}
+show_alongside() {
+  local i
+  for i in "${!alongside_pids[@]}"; do
+    stage_start=${alongside_starts[i]} stage "${alongside_headings[i]} (alongside the stages above)" alongside_result "$i"
+  done
+}
+stop_alongside() {
+  local pid log
+  for pid in "${alongside_pids[@]}"; do
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  done
+  for pid in "${alongside_pids[@]}"; do
+    if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
+  done
+  for log in "${alongside_logs[@]}"; do rm -f "$log"; done
+}
+trap stop_alongside EXIT
+trap 'exit 130' INT TERM
+
+# Ends the script with the stages' account.
+finish() {
+  echo
+  local heading
+  for heading in "${failed[@]}"; do echo "failed: $heading"; done
+  echo "stages: $passed passed, ${#failed[@]} failed"
+  [ ${#failed[@]} -eq 0 ] && exit 0
+  exit 1
+}

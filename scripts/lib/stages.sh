@@ -6,52 +6,66 @@
 #                                stages that follow
 #   show_alongside               waits for each command alongside started
 #                                and shows it as a stage: its output whole,
-#                                its time counted from its start
+#                                and the time it ran
 #   finish                       the account; exits 1 if a stage failed
 # Whatever still runs alongside when the script ends, however it ends, is
 # stopped, and undoes what it set up on its way out.
 passed=0
 failed=()
-# stage HEADING COMMAND...: runs the command under a heading and times it,
-# from stage_start when that is set.
+# stage HEADING COMMAND...: runs the command under a heading and times it;
+# a command that knows its own time better sets stage_took to it.
 stage() {
-  local heading=$1 start=${stage_start:-$SECONDS}
+  local heading=$1 start=$SECONDS took
   shift
   printf '\n=== %s\n' "$heading"
+  stage_took=
   if "$@"; then
     passed=$((passed + 1))
-    printf '=== %s: passed in %d s\n' "$heading" $((SECONDS - start))
+    took=${stage_took:-$((SECONDS - start))}
+    printf '=== %s: passed in %d s\n' "$heading" "$took"
   else
     failed+=("$heading")
-    printf '=== %s: FAILED after %d s\n' "$heading" $((SECONDS - start))
+    took=${stage_took:-$((SECONDS - start))}
+    printf '=== %s: FAILED after %d s\n' "$heading" "$took"
   fi
 }
 
 alongside_headings=()
 alongside_pids=()
-alongside_starts=()
 alongside_logs=()
 alongside() {
   local log
   log=$(mktemp)
-  "${@:2}" >"$log" 2>&1 &
+  # A shell of its own times the command and, stopped, stops it first.
+  (
+    command=
+    trap 'if [ -n "$command" ]; then kill "$command" 2>/dev/null; wait "$command" || true; fi; exit 130' TERM
+    start=$SECONDS
+    "${@:2}" &
+    command=$!
+    status=0
+    wait "$command" || status=$?
+    echo $((SECONDS - start)) >"$log.seconds"
+    exit "$status"
+  ) >"$log" 2>&1 &
   alongside_pids+=("$!")
   alongside_headings+=("$1")
-  alongside_starts+=("$SECONDS")
   alongside_logs+=("$log")
 }
-# alongside_result I: the I-th command's output and status, once it ends.
+# alongside_result I: the I-th command's output, status and time, once it
+# has ended.
 alongside_result() {
   local status=0
   wait "${alongside_pids[$1]}" || status=$?
   alongside_pids[$1]=
   cat "${alongside_logs[$1]}"
+  stage_took=$(cat "${alongside_logs[$1]}.seconds" 2>/dev/null) || stage_took=
   return "$status"
 }
 show_alongside() {
   local i
   for i in "${!alongside_pids[@]}"; do
-    stage_start=${alongside_starts[i]} stage "${alongside_headings[i]} (alongside the stages above)" alongside_result "$i"
+    stage "${alongside_headings[i]} (alongside the stages above)" alongside_result "$i"
   done
 }
 stop_alongside() {
@@ -62,7 +76,7 @@ stop_alongside() {
   for pid in "${alongside_pids[@]}"; do
     if [ -n "$pid" ]; then wait "$pid" 2>/dev/null || true; fi
   done
-  for log in "${alongside_logs[@]}"; do rm -f "$log"; done
+  for log in "${alongside_logs[@]}"; do rm -f "$log" "$log.seconds"; done
 }
 trap stop_alongside EXIT
 trap 'exit 130' INT TERM

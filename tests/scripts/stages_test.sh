@@ -10,7 +10,8 @@ source "$here/checks.sh"
 
 # A path whose stage and the command alongside it each wait for the
 # other's file, so that only running side by side passes; a command
-# alongside that fails; and a stage that fails.
+# alongside that fails; a stage that fails; and a pause, which the time
+# shown for a command alongside does not count.
 cat >"$work/wait_for" <<'SCRIPT'
 for _ in $(seq 100); do [ -e "$1" ] && exit 0; sleep 0.1; done
 exit 1
@@ -22,6 +23,7 @@ alongside "Writer" bash -c 'bash "$work/wait_for" "$work/asked" && touch "$work/
 alongside "Breaker" bash -c 'echo "the breaker broke" >&2; exit 3'
 stage "Reader" bash -c 'touch "$work/asked" && bash "$work/wait_for" "$work/written"'
 stage "Failing" false
+stage "Pause" sleep 3
 show_alongside
 finish
 SCRIPT
@@ -30,12 +32,12 @@ out=$(bash "$work/path.sh" 2>&1) || status=$?
 [ "$status" -eq 1 ] && ok "a failed stage or command alongside makes the path fail" \
   || not_ok "the path ended with status $status, not 1: $out"
 expect "a stage sees what runs alongside it" "$out" '^=== Reader: passed in'
-expect "a command alongside is shown as a stage" "$out" '^=== Writer \(alongside the stages above\): passed in [0-9]+ s$'
+expect "a command alongside is shown as a stage, with the time it ran" "$out" '^=== Writer \(alongside the stages above\): passed in [0-2] s$'
 expect "with its output" "$out" '^the writer wrote$'
 expect "a failing command alongside fails its stage" "$out" '^=== Breaker \(alongside the stages above\): FAILED after'
 expect "and its errors are shown" "$out" '^the breaker broke$'
 expect "the account names it" "$out" '^failed: Breaker \(alongside the stages above\)$'
-expect "the account counts every stage" "$out" '^stages: 2 passed, 2 failed$'
+expect "the account counts every stage" "$out" '^stages: 3 passed, 2 failed$'
 
 # A path that ends before it shows what runs alongside: that command is
 # stopped, and what it set up is undone on its way out.

@@ -22,19 +22,22 @@ esac
 # the command with its arguments. Each installs and builds what it needs in
 # a build folder of its own; a new gate is one more pair here, for example
 #   "Cross-architecture: arm64"  "scripts/cross-test.sh arm64"
+# Those that wait most (on Wine, Chromium, Orca) come first, while the
+# fresh roots below take the cores they leave; those that keep both cores
+# busy come last.
 full_stages=(
   "Valgrind (the real program under memcheck)" "ctest_brief --preset memcheck"
   "Fuzzing (libFuzzer, 40 s per target)"      "scripts/fuzz.sh"
-  "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
-  "Debian package (dpkg-buildpackage, lintian, install, rebuilt and compared)" "scripts/check-package.sh"
   "Wayland (the real program under a private weston)" "scripts/wayland-test.sh"
   "Screen reader (Orca, in Spanish)"          "scripts/orca-test.sh"
-  "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
-  "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
-  "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
   "Windows (MinGW build, tests and installer under Wine)" "scripts/windows-test.sh"
   "Windows build rebuilt and compared (program, zip, installer)" "scripts/windows-reproducible-test.sh"
   "Browser (WebAssembly build, suites under node, page in headless Chromium)" "scripts/web-test.sh"
+  "Sanitizers (every test under ASan and UBSan)" "scripts/sanitize.sh"
+  "Debian package (dpkg-buildpackage, lintian, install, rebuilt and compared)" "scripts/check-package.sh"
+  "Cross-architecture: arm64 (qemu-user)"     "scripts/cross-test.sh arm64"
+  "Cross-architecture: armhf (qemu-user)"     "scripts/cross-test.sh armhf"
+  "Cross-architecture: i386 (qemu-user)"      "scripts/cross-test.sh i386"
 )
 # The gates that run alongside all the stages above, from the moment the
 # dependencies are in until the last gate above has ended. The fresh

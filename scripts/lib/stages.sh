@@ -15,19 +15,18 @@ failed=()
 # stage HEADING COMMAND...: runs the command under a heading and times it;
 # a command that knows its own time better sets stage_took to it.
 stage() {
-  local heading=$1 start=$SECONDS took
+  local heading=$1 start=$SECONDS outcome
   shift
   printf '\n=== %s\n' "$heading"
   stage_took=
   if "$@"; then
     passed=$((passed + 1))
-    took=${stage_took:-$((SECONDS - start))}
-    printf '=== %s: passed in %d s\n' "$heading" "$took"
+    outcome="passed in"
   else
     failed+=("$heading")
-    took=${stage_took:-$((SECONDS - start))}
-    printf '=== %s: FAILED after %d s\n' "$heading" "$took"
+    outcome="FAILED after"
   fi
+  printf '=== %s: %s %d s\n' "$heading" "$outcome" "${stage_took:-$((SECONDS - start))}"
 }
 
 alongside_headings=()

@@ -5,12 +5,15 @@ first_frame=$build/bench/startup/first_frame
 source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
 
-# Builds the program, the minimal window and first_frame in the tree.
+# Builds the program, the minimal window and first_frame in the tree, or
+# only the targets named.
 build_startup_tree() {
+  local targets=("$@")
+  [ ${#targets[@]} -gt 0 ] || targets=(ferquil bench_minimal_window first_frame)
   # A tree of its own by default; an existing Release tree keeps its tests.
   [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERQUIL_TESTS=OFF >/dev/null
   cmake -S . -B "$build" -DFERQUIL_GUI=ON -DFERQUIL_BENCHMARKS=ON >/dev/null
-  cmake --build "$build" --target ferquil bench_minimal_window first_frame >/dev/null
+  cmake --build "$build" --target "${targets[@]}" >/dev/null
 }
 
 # Makes the scratch folder $work, starts Xvfb and points DISPLAY at it, in

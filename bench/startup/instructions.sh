@@ -8,7 +8,7 @@
 #   bench/startup/instructions.sh [PROGRAM...]
 # Without arguments, builds and counts the program and the minimal window of
 # the start-up benchmark's tree (as startup.sh builds it); with programs,
-# counts those, using first_frame from that tree. Under callgrind a program
+# counts those, with first_frame built in that tree. Under callgrind a program
 # runs some fifty times slower: on a busy machine its window may take
 # minutes, so it is given FERQUIL_FIRST_FRAME_LIMIT seconds (600 unless set).
 source "$(dirname "$0")/../../scripts/lib/errors.sh"
@@ -18,6 +18,9 @@ source bench/startup/common.sh
 if [ $# -eq 0 ]; then
   build_startup_tree
   set -- "$build/app/ferquil" "$build/bench/startup/bench_minimal_window"
+else
+  # Programs of another tree are counted with this tree's first_frame.
+  build_startup_tree first_frame
 fi
 
 start_private_x

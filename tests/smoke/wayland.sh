@@ -62,6 +62,14 @@ screenshot() {
 }
 corner() { probe_into "$1" '[0-9A-F]{6}' "$probe" pixel "$shot" 0 0; }
 
+# weston draws its pointer into its output, at the top-left corner until
+# it first moves, and moves it by the X pointer's motion, stopping at the
+# output's edges. Moved to the X screen's top-left, then all the way to its
+# bottom-right, it ends at the output's bottom-right corner from wherever
+# either pointer was: there only its tip is on the output, where no check
+# reads, and from there it follows the X pointer exactly.
+xdotool mousemove 0 0 sleep 0.1 mousemove 1023 767
+
 # The desktop is drawn by a client of weston's shell: wait for it, so that
 # an empty black screen is never taken for the window.
 for _ in $(seq 40); do

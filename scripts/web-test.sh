@@ -16,6 +16,8 @@ source scripts/lib/web-root.sh
 
 web_here_or_in_root scripts/web-test.sh
 source scripts/lib/web-qt.sh
+# GoogleTest for WebAssembly is built with the stand-in SDK folder too.
+web_emsdk
 
 start=$SECONDS
 step() { printf '== %s (at %d s)\n' "$1" $((SECONDS - start)); }

@@ -13,6 +13,18 @@ ensure_packages() {
     grep -qx -- "$p" <<<"$installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  # The full path's gates run side by side and each installs what it needs:
+  # one install at a time, since apt-get update does not wait for another's
+  # lock as install does. Then what the one before installed is no longer
+  # missing.
+  if [ -z "${ferquil_packages_locked:-}" ]; then
+    local lock status=0
+    exec {lock}>>"${TMPDIR:-/tmp}/ferquil-packages.lock"
+    flock "$lock"
+    ferquil_packages_locked=1 ensure_packages "$@" || status=$?
+    exec {lock}>&-
+    return "$status"
+  fi
 
   local sudo=() uid
   uid=$(id -u)

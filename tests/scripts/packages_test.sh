@@ -13,7 +13,7 @@ source "$here/checks.sh"
 # unless a case asks for one.
 tools=$work/tools
 mkdir "$tools"
-for tool in bash awk grep sed head mktemp rm env cat sleep tr; do
+for tool in bash awk grep sed head mktemp rm env cat sleep tr flock; do
   ln -s "$(command -v "$tool")" "$tools/$tool"
 done
 # dpkg-query knows FAKE_INSTALLED and, like the real one, exits 1 when it is
@@ -41,7 +41,8 @@ case " $* " in
     for p in $FAKE_UNKNOWN; do
       [[ " $* " == *" $p "* ]] && { echo "E: Unable to locate package $p" >&2; exit 100; }
     done
-    if [ -n "${FAKE_OFFLINE:-}" ]; then echo "E: Unable to locate package ${*: -1}" >&2; exit 100; fi ;;
+    if [ -n "${FAKE_OFFLINE:-}" ]; then echo "E: Unable to locate package ${*: -1}" >&2; exit 100; fi
+    if [ -n "${FAKE_SLOW:-}" ]; then echo begin >>"$FAKE_CALLS"; sleep 0.5; echo end >>"$FAKE_CALLS"; fi ;;
 esac
 FAKE
 # apt-cache, like the real one, writes line by line: the version table
@@ -102,6 +103,17 @@ FAKE_UID=1000 check "not root, no sudo: the command to run as root" 1 '' \
 ln -s "$work/sudo" "$tools/sudo"
 FAKE_UID=1000 check "not root, with sudo: installs through sudo" 0 \
   'sudo;apt-get update -qq;sudo;apt-get install .* newpkg;' '^Installing: newpkg$' -- newpkg
+
+# Two gates side by side, each installing a package: one install at a time.
+: >"$work/calls"
+for p in onepkg otherpkg; do
+  FAKE_UID=0 FAKE_SLOW=1 FAKE_CALLS=$work/calls TMPDIR=$work PATH=$tools \
+    bash -c 'source "$0/errors.sh"; source "$0/packages.sh"; ensure_packages "$1"' "$lib" "$p" >/dev/null 2>&1 &
+done
+wait
+installs=$(grep -E '^(begin|end)$' "$work/calls" | tr '\n' ' ')
+[ "$installs" = "begin end begin end " ] && ok "two installs side by side run one after the other" \
+  || not_ok "two installs side by side overlapped: $installs"
 
 # build_depends: a debian/control in, the names to install out, one a line.
 # check_build_depends NAME CONTROL EXPECTED (names space-separated)

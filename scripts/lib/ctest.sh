@@ -24,7 +24,8 @@ ctest_brief_filter() {
 # its tests and none of them is left without it.
 ctest_stoppable() {
   local pid status=0
-  ctest "$@" > >(ctest_brief_filter) 2>&1 &
+  # Line by line as each test ends, not when the run is over.
+  stdbuf -oL ctest "$@" > >(ctest_brief_filter) 2>&1 &
   pid=$!
   # shellcheck disable=SC2064  # the pid is known now
   trap "ctest_stop $pid" INT TERM

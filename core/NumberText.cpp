@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 
+#include "platform/rtl/CharacterClass.h"
 #include "platform/rtl/DecimalReader.h"
 #include "platform/rtl/FloatToText.h"
 
@@ -8,17 +9,12 @@
 
 namespace {
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Where the decimal comma of the number text starts with is: right after
 // the digits that follow the blanks and the sign, with a digit after it.
 std::string_view::size_type DecimalComma(std::string_view text)
 {
     std::string_view::size_type i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+    while (i < text.size() && IsSpace(text[i]))
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;

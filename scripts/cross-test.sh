@@ -18,24 +18,10 @@ case "$arch" in
 esac
 ensure_packages cmake ninja-build qemu-user googletest "g++-$triple"
 
-build=build-cross-$arch
-toolchain=$PWD/cmake/toolchains/$arch.cmake
-gtest_prefix=$PWD/$build/googletest-install
-
-# GoogleTest for the target, from the source Debian ships.
-cmake -S /usr/src/googletest -B "$build/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DBUILD_GMOCK=OFF \
-  -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
-cmake --build "$build/googletest" -- --quiet
-cmake --install "$build/googletest" >/dev/null
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DFERQUIL_GUI=OFF -DFERQUIL_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >/dev/null
-cmake --build "$build" -- --quiet
-
-# Emulation is some thirty times slower than the host: the property tests,
-# millions of conversions each, take a minute or more, and longer on a busy
-# machine. The timeout only stops a run that hangs.
-jobs=$(nproc)
-cd "$build"
-ctest_brief --output-on-failure --timeout 900 -j"$jobs"
+# The preset builds GoogleTest for the target from Debian's googletest
+# source along with the suites; ctest runs them under qemu-user, with a
+# timeout that only stops a run that hangs (the preset's).
+preset=cross-$arch
+cmake --preset "$preset" --log-level=WARNING >/dev/null
+cmake --build --preset "$preset" -- --quiet
+ctest_brief --preset "$preset" -j"$(nproc)"

@@ -14,6 +14,7 @@
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/debian-root.sh
 
 [ $# -eq 5 ] || { echo "usage: $0 ROOT USER BASE_TARBALL MIRROR OUTPUT" >&2; exit 2; }
 root=$1 user=$2 base=$3 mirror=$4 output=$5
@@ -24,21 +25,14 @@ rm -rf --one-file-system "$output"
 mkdir -p "$log"
 # A failure shows the last lines of its log (fail, from errors.sh).
 failure_log_lines=60
-# in_root USER COMMAND: as the user, in the clean environment of a login.
-# The user is named by number: chroot would look the name up outside.
+# in_root USER COMMAND: as the user, in the clean environment of a login,
+# at nice 5 and with the builds at -j2, as fresh-root-test.sh runs its own.
 in_root() {
-  local home=/root id
-  [ "$1" = root ] || home=/home/$1
-  id=$(awk -F: -v name="$1" '$1 == name { print $3 ":" $4 }' "$root/etc/passwd")
-  [ -n "$id" ] || { echo "no user $1 in the root" >&2; return 1; }
-  nice -n 5 chroot --userspec="$id" "$root" /usr/bin/env -i \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME="$home" USER="$1" LOGNAME="$1" LANG=C.UTF-8 TERM=dumb \
-    CMAKE_BUILD_PARALLEL_LEVEL=2 DEBIAN_FRONTEND=noninteractive \
-    /bin/bash -c "cd && $2"
+  local argv
+  debian_root_argv "$root" "$1" "$2" CMAKE_BUILD_PARALLEL_LEVEL=2 DEBIAN_FRONTEND=noninteractive \
+    && nice -n 5 "${argv[@]}"
 }
-home=/root
-[ "$user" = root ] || home=/home/$user
+home=$(debian_root_home "$root" "$user") || fail "no user $user in the root $root"
 packages=$root$home/ferquil/build-package
 times=()
 

@@ -27,6 +27,7 @@
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/packages.sh
+source scripts/lib/debian-root.sh
 source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
 
@@ -100,15 +101,11 @@ times=()
 # step NAME: a heading with the time since the start.
 step() { printf '== %s (at %d s)\n' "$1" $((SECONDS - start)); }
 # in_root USER COMMAND: runs the shell command in the root as the user, in
-# the clean environment of a login, with the builds at -j2.
+# the clean environment of a login, at nice 5 and with the builds at -j2;
+# in_root_argv sets argv to that command line instead.
 in_root_argv() {
-  local user=$1 home=/root id=0
-  [ "$user" = root ] || { home=/home/$user; id=$user_id; }
-  argv=(nice -n 5 chroot --userspec="$id:$id" "$root" /usr/bin/env -i
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-    HOME="$home" USER="$user" LOGNAME="$user" LANG=C.UTF-8 TERM=dumb
-    CMAKE_BUILD_PARALLEL_LEVEL=2 ${DISPLAY:+DISPLAY=$DISPLAY}
-    /bin/bash -c "cd && $2")
+  debian_root_argv "$root" "$1" "$2" CMAKE_BUILD_PARALLEL_LEVEL=2 ${DISPLAY:+"DISPLAY=$DISPLAY"} \
+    && argv=(nice -n 5 "${argv[@]}")
 }
 # One command: its callers test its status.
 in_root() { local argv; in_root_argv "$@" && "${argv[@]}"; }
@@ -134,9 +131,7 @@ echo "Debian $(cat "$root/etc/debian_version")"
 tar -C "$root" -czf "$folder/base.tgz" .
 
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-# No service may start inside the root.
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-chmod +x "$root/usr/sbin/policy-rc.d"
+debian_root_without_services "$root"
 mount -t proc proc "$root/proc"
 # Qt and the X server share image memory through POSIX shared memory.
 mount -t tmpfs -o mode=1777 shm "$root/dev/shm"

@@ -58,9 +58,9 @@ wine_ready() {
 # 1. The tests, under Wine, in the build's own prefix.
 wine_ready "$build/wine"
 echo "--- Tests under Wine (CTest)"
-# One at a time: run two at once in one Wine prefix, the layout tests
-# failed twice in some twenty runs, and never on their own.
-(cd "$build" && ctest_brief --output-on-failure --timeout 600)
+# One at a time (the preset's): run two at once in one Wine prefix, the
+# layout tests failed twice in some twenty runs, and never on their own.
+ctest_brief --preset windows-tests
 
 # 2. The installer, in a private X server and a new prefix.
 echo "--- The installer under Wine"

@@ -5,8 +5,9 @@
 #   Ferquil-<version>-win64-setup.exe   the installer (NSIS)
 #   Ferquil-<version>-win64.zip         the same files, to run from a folder
 # Usage: scripts/windows.sh [--tests | --qt-only]
-#   --tests    also builds every test that runs on Windows, with GoogleTest
-#              built for MinGW from Debian's googletest source
+#   --tests    also builds every test that runs on Windows (the preset
+#              windows-tests), with GoogleTest built for MinGW from
+#              Debian's googletest source
 #   --qt-only  builds (or finds) Qt for MinGW alone and prints its folder
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
@@ -27,14 +28,11 @@ if [ "$mode" = --qt-only ]; then
   exit 0
 fi
 
-build=build-windows
-options=(-DFERQUIL_QT_PREFIX="$qt_prefix")
+preset=windows
 if [ "$mode" = --tests ]; then
   # CTest and GoogleTest's test discovery run the tests under Wine.
   ensure_packages googletest wine wine64
-  googletest_prefix=$(mingw_googletest)
-  options+=(-DFERQUIL_TESTS=ON -DGTest_DIR="$googletest_prefix/lib/cmake/GTest")
+  preset=windows-tests
 fi
-cmake --preset windows --log-level=WARNING "${options[@]}" >/dev/null
-nice -n 10 cmake --build "$build" -- --quiet
-nice -n 10 cmake --build --preset windows -- --quiet
+cmake --preset "$preset" --log-level=WARNING -DFERQUIL_QT_PREFIX="$qt_prefix" >/dev/null
+nice -n 10 cmake --build --preset "$preset" -- --quiet

@@ -1,5 +1,6 @@
 #include "platform/rtl/DecimalReader.h"
 
+#include "platform/rtl/CharacterClass.h"
 #include "platform/rtl/DoubleFromChars.h"
 
 #include <algorithm>
@@ -8,16 +9,6 @@
 #include <limits>
 
 namespace {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // For a number from_chars found out of range: the power of ten of its first
 // significant digit, positive for too large and negative for too small.

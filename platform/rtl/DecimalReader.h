@@ -15,9 +15,3 @@ struct TDecimalPrefix {
 // only right after a sign. No number at the start reads as 0; the rest of the
 // text is left to the caller.
 TDecimalPrefix ReadDecimalPrefix(std::string_view text);
-
-// The number alone, the rest of the text ignored.
-inline double ReadDecimal(std::string_view text)
-{
-    return ReadDecimalPrefix(text).Value;
-}

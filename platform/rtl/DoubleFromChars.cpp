@@ -1,19 +1,12 @@
 #include "platform/rtl/DoubleFromChars.h"
 
+#include "platform/rtl/CharacterClass.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <system_error>
-
-namespace {
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
 
 std::from_chars_result DoubleFromChars(const char* first, const char* last, double& value)
 {

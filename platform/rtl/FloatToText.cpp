@@ -357,8 +357,10 @@ char* WriteNumber(char* p, const TDigits& d, int digits, const TFormatSettings& 
     return p;
 }
 
-std::string Format(double value, TFloatFormat format, int precision, int digits,
-                   const TFormatSettings& settings, bool exact)
+}  // namespace
+
+std::string FloatToText(double value, TFloatFormat format, int precision, int digits,
+                        const TFormatSettings& settings)
 {
     // Longest case: ffNumber with the sign, 18 integer digits, 5 thousands
     // separators, the decimal separator and 18 decimals.
@@ -378,7 +380,7 @@ std::string Format(double value, TFloatFormat format, int precision, int digits,
     // (few digits are cheaper to get), unless they look like an exact half:
     // then the exact 18 decide.
     TDigits d;
-    const int count = exact ? kMaxDigits : std::min(precision + 1, kMaxDigits);
+    const int count = std::min(precision + 1, kMaxDigits);
     Decompose(value, count, d);
     auto kept = [&] {
         return format == ffNumber ? std::min(d.Exponent + digits, precision) : precision;
@@ -405,18 +407,4 @@ std::string Format(double value, TFloatFormat format, int precision, int digits,
         break;
     }
     return std::string(out, p);
-}
-
-}  // namespace
-
-std::string FloatToText(double value, TFloatFormat format, int precision, int digits,
-                        const TFormatSettings& settings)
-{
-    return Format(value, format, precision, digits, settings, false);
-}
-
-std::string FloatToTextExact(double value, TFloatFormat format, int precision, int digits,
-                             const TFormatSettings& settings)
-{
-    return Format(value, format, precision, digits, settings, true);
 }

@@ -10,8 +10,3 @@ enum TFloatFormat { ffGeneral, ffExponent, ffNumber };
 // the decimal count of ffNumber and the least exponent width of ffExponent.
 std::string FloatToText(double value, TFloatFormat format, int precision, int digits,
                         const TFormatSettings& settings);
-
-// The same, always rounding from all 18 exact digits: slower, kept as the
-// reference the tests hold FloatToText to.
-std::string FloatToTextExact(double value, TFloatFormat format, int precision, int digits,
-                             const TFormatSettings& settings);

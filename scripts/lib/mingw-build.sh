@@ -3,7 +3,6 @@
 # process of its own, so that set -e stops it at its first failing step
 # whatever its caller does with its status:
 #   scripts/lib/mingw-build.sh qt HOST_VERSION UPSTREAM PREFIX WORK
-#   scripts/lib/mingw-build.sh googletest PREFIX WORK
 source "$(dirname "$0")/../../scripts/lib/errors.sh"
 cd "$(dirname "$0")/../.."
 source scripts/lib/mingw-qt.sh
@@ -12,6 +11,5 @@ what=${1:-}
 shift || true
 case "$what" in
   qt) mingw_qt_build "$@" ;;
-  googletest) mingw_googletest_build "$@" ;;
-  *) echo "usage: $0 qt HOST_VERSION UPSTREAM PREFIX WORK | googletest PREFIX WORK" >&2; exit 2 ;;
+  *) echo "usage: $0 qt HOST_VERSION UPSTREAM PREFIX WORK" >&2; exit 2 ;;
 esac

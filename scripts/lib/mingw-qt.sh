@@ -101,23 +101,3 @@ mingw_progress() {
     fi
   done
 }
-
-# Prints the folder of GoogleTest built for MinGW from Debian's googletest
-# source, after building it (a minute) if the cache has none.
-mingw_googletest() {
-  local version hash
-  version=$(dpkg-query -W -f='${Version}' googletest)
-  hash=$(mingw_key_hash </dev/null)
-  cached_build "$mingw_cache/googletest-mingw" "$version-$hash" scripts/lib/mingw-build.sh googletest
-}
-
-# mingw_googletest_build PREFIX WORK, run by mingw-build.sh.
-mingw_googletest_build() {
-  local prefix=$1 work=$2
-  rm -rf "$prefix" "$work"
-  cmake -S /usr/src/googletest -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64.cmake" -DBUILD_GMOCK=OFF \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
-  nice -n 10 cmake --build "$work" -- --quiet
-  cmake --install "$work" >/dev/null
-}

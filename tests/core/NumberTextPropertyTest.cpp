@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 #include "platform/rtl/FloatToText.h"
+#include "tests/support/FloatToTextReference.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,8 @@ TEST(NumberTextProperty, EveryFormatWritesOnlyNumberCharacters)
 }
 
 // The writer decides most roundings from fewer digits than the exact 18;
-// it must never show anything the exact rounding would not.
+// it must never show anything the exact rounding would not: the plain
+// writer of the exact digits (tests/support) says what that is.
 TEST(NumberTextProperty, FewDigitRoundingAgreesWithTheExactDigits)
 {
     struct Form {
@@ -95,7 +97,7 @@ TEST(NumberTextProperty, FewDigitRoundingAgreesWithTheExactDigits)
             // Short decimals land on exact halves far more often than random bits.
             for (double v : {x, std::round(x * 1e4) / 1e4, std::round(x * 1e3 + 0.5) / 1e3}) {
                 ASSERT_EQ(FloatToText(v, f.Format, f.Precision, f.Digits, kComma),
-                          FloatToTextExact(v, f.Format, f.Precision, f.Digits, kComma))
+                          FloatToTextReference(v, f.Format, f.Precision, f.Digits, kComma))
                     << v << " format " << f.Format << " precision " << f.Precision;
             }
         }

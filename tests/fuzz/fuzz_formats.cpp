@@ -4,6 +4,7 @@
 // Rounding from few digits must agree with rounding from the exact 18.
 #include "core/NumberText.h"
 #include "platform/rtl/FloatToText.h"
+#include "tests/support/FloatToTextReference.h"
 
 #include <cmath>
 #include <cstdint>
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TFormatSettings s{static_cast<char>(data[11]), static_cast<char>(data[12])};
 
     const std::string text = FloatToText(x, format, precision, digits, s);
-    Check(text == FloatToTextExact(x, format, precision, digits, s));
+    Check(text == FloatToTextReference(x, format, precision, digits, s));
     if (std::string_view("0123456789E+-").find(s.DecimalSeparator) == std::string_view::npos &&
         std::string_view("0123456789E+-").find(s.ThousandSeparator) == std::string_view::npos &&
         s.DecimalSeparator != '\0' && s.ThousandSeparator != '\0')

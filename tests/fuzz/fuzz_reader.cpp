@@ -4,6 +4,7 @@
 // by design (hexadecimal, words without a sign, lower-case words) only the
 // absence of faults is checked.
 #include "core/NumberText.h"
+#include "platform/rtl/CharacterClass.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,16 +13,6 @@
 #include <string>
 
 namespace {
-
-bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Whether the text, after blanks and one sign, starts with a decimal digit
 // string that strtod and the reader must agree on; start is where its

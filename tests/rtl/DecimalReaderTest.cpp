@@ -23,7 +23,7 @@ class ReadDecimalTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadDecimalTest, ReadsAsTheCLibraryInTheCLocale)
 {
     const ReadCase& c = GetParam();
-    const double got = ReadDecimal(c.Text);
+    const double got = ReadDecimalPrefix(c.Text).Value;
     if (std::isnan(c.Expected)) {
         EXPECT_TRUE(std::isnan(got)) << got;
     } else {
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReadDecimalTest, testing::ValuesIn(kReadCases),
 TEST(ReadDecimalBounds, StopsAtTheEndOfTheView)
 {
     const std::string text = "12345e10";
-    EXPECT_EQ(ReadDecimal(std::string_view(text).substr(0, 2)), 12);
-    EXPECT_EQ(ReadDecimal(std::string_view(text).substr(0, 6)), 12345);
-    EXPECT_EQ(ReadDecimal(std::string_view("+INF").substr(0, 3)), 0);
+    EXPECT_EQ(ReadDecimalPrefix(std::string_view(text).substr(0, 2)).Value, 12);
+    EXPECT_EQ(ReadDecimalPrefix(std::string_view(text).substr(0, 6)).Value, 12345);
+    EXPECT_EQ(ReadDecimalPrefix(std::string_view("+INF").substr(0, 3)).Value, 0);
 }
 
 // How much of the text the number took: the caller looks at what follows.

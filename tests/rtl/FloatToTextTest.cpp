@@ -1,4 +1,5 @@
 #include "platform/rtl/FloatToText.h"
+#include "tests/support/FloatToTextReference.h"
 
 #include <gtest/gtest.h>
 
@@ -182,7 +183,7 @@ TEST_P(SeparatorTest, Writes)
 {
     const SeparatorCase& c = GetParam();
     EXPECT_EQ(FloatToText(c.Value, c.Format, c.Precision, c.Digits, c.Settings), c.Text);
-    EXPECT_EQ(FloatToTextExact(c.Value, c.Format, c.Precision, c.Digits, c.Settings), c.Text);
+    EXPECT_EQ(FloatToTextReference(c.Value, c.Format, c.Precision, c.Digits, c.Settings), c.Text);
 }
 
 const SeparatorCase kSeparatorCases[] = {

@@ -2,7 +2,8 @@
 # The scripts' shared library (scripts/lib) and what every script owes it:
 # a script that stops on an error names the command, the line and the
 # status; ctest_brief returns ctest's status; debian_archive reads apt's
-# whole list; and configure_tests_build configures the folder it is given.
+# whole list; configure_tests_build configures the folder it is given; and
+# the Debian root helper runs a command as the root's own user.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/lib/errors.sh"
 top=$(cd "$here/../.." && pwd)
@@ -75,5 +76,34 @@ touch "$work/configured/CMakeCache.txt"
 : >"$work/cmake.calls"
 PATH=$work/bin:$PATH configure_tests_build "$work/configured"
 [ -s "$work/cmake.calls" ] && not_ok "configure_tests_build configured a folder again" || ok "a configured folder is left as it is"
+
+# debian_root_argv: the user by the numbers and home of the root's own
+# passwd, which differ from this machine's, in a login's clean environment
+# with the words given added; a user the root lacks is said.
+source "$lib/debian-root.sh"
+mkdir -p "$work/root/etc" "$work/root/usr/sbin"
+printf '%s\n' 'root:x:0:0:root:/root:/bin/bash' 'newcomer:x:2000:2001::/home/newcomer:/bin/bash' \
+  'other:x:2002:2002::/srv/other:/bin/bash' >"$work/root/etc/passwd"
+for case in "root 0:0 /root" "newcomer 2000:2001 /home/newcomer" "other 2002:2002 /srv/other"; do
+  read -r user id home <<<"$case"
+  argv=()
+  debian_root_argv "$work/root" "$user" "make it" EXTRA=1 || not_ok "debian_root_argv failed for $user"
+  expected=(chroot --userspec="$id" "$work/root" /usr/bin/env -i
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+    HOME="$home" USER="$user" LOGNAME="$user" LANG=C.UTF-8 TERM=dumb EXTRA=1 /bin/bash -c "cd && make it")
+  [ "$(printf '%q ' "${argv[@]}")" = "$(printf '%q ' "${expected[@]}")" ] \
+    && ok "debian_root_argv runs as $user ($id, $home)" || not_ok "debian_root_argv for $user: ${argv[*]}"
+  got=$(debian_root_home "$work/root" "$user") || got=
+  [ "$got" = "$home" ] && ok "debian_root_home of $user" || not_ok "debian_root_home of $user: $got"
+done
+out=$(debian_root_argv "$work/root" nobody "true" 2>&1) && not_ok "debian_root_argv passed for a user the root lacks"
+expect "debian_root_argv says the root lacks the user" "$out" "^no user nobody in the root $work/root$"
+debian_root_home "$work/root" nobody >/dev/null && not_ok "debian_root_home found a user the root lacks" \
+  || ok "debian_root_home fails for a user the root lacks"
+debian_root_without_services "$work/root"
+status=0
+"$work/root/usr/sbin/policy-rc.d" || status=$?
+[ "$status" -eq 101 ] && ok "the root's policy-rc.d refuses every service" \
+  || not_ok "the root's policy-rc.d ended with $status, not 101"
 
 end_checks "script library"

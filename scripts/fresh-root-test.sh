@@ -14,8 +14,9 @@
 # Nothing else is installed in the root beforehand and no package list is
 # read out of the scripts: the commands install what they need themselves.
 #   scripts/fresh-root-test.sh bookworm|trixie [root|sudo-user]
-#   scripts/fresh-root-test.sh both    (bookworm as root and trixie as a
-#                                       user with sudo, side by side)
+# The full path runs bookworm as root and trixie as a user with sudo, side
+# by side: while one waits on the archive (debootstrap, apt, piuparts), the
+# other compiles.
 # As root (the default) the newcomer has no sudo; as sudo-user, the gate
 # installs sudo and makes a user allowed to use it, who runs both commands.
 # The root is made again each time in build-fresh-SUITE/root from the
@@ -31,42 +32,13 @@ source scripts/lib/debian-root.sh
 source scripts/lib/processes.sh
 source scripts/lib/xvfb.sh
 
-usage="usage: $0 bookworm|trixie [root|sudo-user] | both"
+usage="usage: $0 bookworm|trixie [root|sudo-user]"
 suite=${1:-}
 who=${2:-root}
-case "$suite" in bookworm | trixie | both) ;; *) echo "$usage" >&2; exit 2 ;; esac
+case "$suite" in bookworm | trixie) ;; *) echo "$usage" >&2; exit 2 ;; esac
 case "$who" in root | sudo-user) ;; *) echo "$usage" >&2; exit 2 ;; esac
 [ "$EUID" -eq 0 ] || { echo "$0 must run as root (debootstrap, chroot, mount)" >&2; exit 1; }
 ensure_packages debootstrap git xvfb xdotool x11-utils piuparts dpkg-dev
-
-# both: Debian 12 as root and Debian 13 as a user with sudo, side by side,
-# as the full path runs them: while one root waits on the archive (debootstrap,
-# apt, piuparts) the other compiles. Each one's account is shown whole when
-# both have ended, from build-fresh-both/SUITE.log.
-if [ "$suite" = both ]; then
-  runs=("bookworm root" "trixie sudo-user")
-  pids=()
-  mkdir -p build-fresh-both
-  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
-  trap 'exit 130' INT TERM
-  for run in "${runs[@]}"; do
-    read -r name user <<<"$run"
-    scripts/fresh-root-test.sh "$name" "$user" >"build-fresh-both/$name.log" 2>&1 &
-    pids+=($!)
-  done
-  failed=()
-  for i in "${!runs[@]}"; do
-    read -r name user <<<"${runs[i]}"
-    status=0
-    wait "${pids[i]}" || status=$?
-    printf -- '--- %s as %s: %s\n' "$name" "$user" "$([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)")"
-    sed 's/^/  /' "build-fresh-both/$name.log"
-    [ "$status" -eq 0 ] || failed+=("$name")
-  done
-  pids=()
-  [ ${#failed[@]} -eq 0 ] || { echo "FAIL: the fresh root of ${failed[*]}" >&2; exit 1; }
-  exit 0
-fi
 
 commit=$(git rev-parse HEAD)
 mirror=${FERQUIL_DEBIAN_MIRROR:-$(debian_archive)}

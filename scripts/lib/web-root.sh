@@ -75,11 +75,12 @@ web_in_root() {
   unshare --mount --propagation private -- /bin/bash -c '
     set -e
     root=$1 cmd=$2 checkout=$3
-    mkdir -p "$root$checkout"
-    mount --bind "$checkout" "$root$checkout"
     mount -t proc proc "$root/proc"
     mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
     mount -t tmpfs -o mode=1777 tmp "$root/tmp"
+    # After the tmpfs on /tmp, which would hide a checkout under /tmp.
+    mkdir -p "$root$checkout"
+    mount --bind "$checkout" "$root$checkout"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     exec chroot "$root" /usr/bin/env -i \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \

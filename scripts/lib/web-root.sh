@@ -32,35 +32,37 @@ web_root() {
   local key lock started=$SECONDS mirror
   key=$web_suite-$(web_root_key)
   web_root_dir=$web_cache/web-root/$key
-  mkdir -p "$web_cache/web-root"
+  mkdir -p "$web_cache/web-root" || return 1
   exec {lock}>"$web_cache/web-root/$key.lock"
-  flock "$lock"
+  flock "$lock" || return 1
   if [ ! -f "$web_root_dir/.complete" ]; then
     [ "$(id -u)" -eq 0 ] || { echo "Making the Debian 13 root needs root (debootstrap, chroot, mount)." >&2; return 1; }
-    ensure_packages debootstrap
+    # Each step checks itself: a caller that tests this function's status
+    # switches set -e off in it.
+    ensure_packages debootstrap || return 1
     mirror=${FERQUIL_DEBIAN_MIRROR:-$(debian_archive)} || return 1
     if [ ! -f "$web_root_dir/.bootstrapped" ]; then
       echo "Making a Debian $web_suite root in $web_root_dir (once; some minutes)."
-      rm -rf --one-file-system "$web_root_dir"
-      mkdir -p "$web_root_dir"
+      rm -rf --one-file-system "$web_root_dir" && mkdir -p "$web_root_dir" || return 1
       nice -n 10 debootstrap --variant=minbase --include=ca-certificates "$web_suite" "$web_root_dir" "$mirror" \
         >"$web_cache/web-root/$key.debootstrap.log" 2>&1 \
         || { tail -20 "$web_cache/web-root/$key.debootstrap.log" >&2; echo "debootstrap of $web_suite failed" >&2; return 1; }
-      touch "$web_root_dir/.bootstrapped"
+      touch "$web_root_dir/.bootstrapped" || return 1
     fi
-    rm -f "$web_root_dir/etc/apt/sources.list"
+    rm -f "$web_root_dir/etc/apt/sources.list" || return 1
     printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$web_suite" \
-      >"$web_root_dir/etc/apt/sources.list.d/debian.sources"
+      >"$web_root_dir/etc/apt/sources.list.d/debian.sources" || return 1
     # No service may start inside the root.
-    printf '#!/bin/sh\nexit 101\n' >"$web_root_dir/usr/sbin/policy-rc.d"
-    chmod +x "$web_root_dir/usr/sbin/policy-rc.d"
+    printf '#!/bin/sh\nexit 101\n' >"$web_root_dir/usr/sbin/policy-rc.d" \
+      && chmod +x "$web_root_dir/usr/sbin/policy-rc.d" || return 1
     echo "Installing emscripten in the root."
     web_in_root "apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive \
       apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends ${web_root_packages[*]}" \
       >"$web_cache/web-root/$key.apt.log" 2>&1 \
-      || { grep -E '^(E|W|Err):' "$web_cache/web-root/$key.apt.log" | head >&2
+      || { grep -E '^(E|W|Err):' "$web_cache/web-root/$key.apt.log" | head >&2 \
+             || tail -5 "$web_cache/web-root/$key.apt.log" >&2
            echo "Installing the packages in the root failed" >&2; return 1; }
-    touch "$web_root_dir/.complete"
+    touch "$web_root_dir/.complete" || return 1
     echo "Root ready in $((SECONDS - started)) s."
   fi
   exec {lock}>&-

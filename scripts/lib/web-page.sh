@@ -3,6 +3,9 @@
 
 # The page's build: CMake reads the project with a C++ compiler at hand,
 # though the page itself compiles nothing.
-web_page_packages=(cmake ninja-build g++)
+web_page_packages=(cmake ninja-build g++
+  # The page's generator: fonts cut to the windows' characters as WOFF2, the
+  # icons drawn from their SVG source.
+  python3 python3-fonttools python3-brotli librsvg2-bin fonts-comic-neue fonts-liberation)
 # The page's checks: node drives Debian's headless Chromium.
 web_check_packages=(nodejs chromium)

@@ -17,21 +17,6 @@
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// The locale's separator as the one character it is, in UTF-8 (de_CH groups
-// with U+2019, fr_FR with U+202F); anything but a single character falls back.
-TSeparator separatorOf(const QString& separator, TSeparator fallback)
-{
-    const QByteArray utf8 = separator.toUtf8();
-    const TSeparator character(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    if (character.empty() || character.size() != static_cast<std::size_t>(utf8.size()))
-        return fallback;
-    return character;
-}
-
-} // namespace
-
 QString TitleFromProgramPath(const QString& programPath)
 {
     const QString name = QFileInfo(programPath).completeBaseName();
@@ -104,12 +89,10 @@ bool TApplication::event(QEvent* event)
 void TApplication::readFormatSettings()
 {
     const QLocale user = UserNumericLocale();
-    const TFormatSettings defaults;
-    TFormatSettings settings;
-    settings.DecimalSeparator = separatorOf(user.decimalPoint(), defaults.DecimalSeparator);
-    settings.ThousandSeparator = separatorOf(user.groupSeparator(), defaults.ThousandSeparator);
-    // Two equal separators would make written numbers ambiguous.
-    if (settings.ThousandSeparator == settings.DecimalSeparator)
-        settings.ThousandSeparator = settings.DecimalSeparator == ',' ? '.' : ',';
+    const QByteArray decimal = user.decimalPoint().toUtf8();
+    const QByteArray thousands = user.groupSeparator().toUtf8();
+    const TFormatSettings settings = FormatSettingsFromSeparators(
+        std::string_view(decimal.constData(), static_cast<std::size_t>(decimal.size())),
+        std::string_view(thousands.constData(), static_cast<std::size_t>(thousands.size())));
     formatSettings_ = settings;
 }

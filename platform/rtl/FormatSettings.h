@@ -76,3 +76,11 @@ struct TFormatSettings {
     TSeparator DecimalSeparator = '.';
     TSeparator ThousandSeparator = ',';
 };
+
+// The settings from the two separators a locale gives as text, UTF-8 (a
+// desktop's QLocale, a browser's Intl.NumberFormat): each is kept when it is
+// exactly one character (de_CH groups with U+2019, fr_FR with U+202F), and
+// anything else, nothing or more than one, falls back to the default's. Two
+// equal separators would make written numbers ambiguous: the thousands
+// separator then becomes the other of "," and ".".
+TFormatSettings FormatSettingsFromSeparators(std::string_view decimalSeparator, std::string_view thousandSeparator);

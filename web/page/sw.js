@@ -1,0 +1,35 @@
+// Keeps the page's files for offline use, all of one build under one cache
+// named after their content. A new build's worker fills its own cache and
+// takes over only once no page of the old build is open, so one page never
+// mixes two builds' files; the old cache then goes.
+const CACHE = '@CACHE@';
+const FILES = @FILES@;
+
+const scope = new URL(self.registration.scope);
+const own = new Set(FILES.map((file) => new URL(file, scope).href));
+own.add(scope.href);
+
+self.addEventListener('install', (event) => {
+  // Past the browser's own cache: a file it still holds from the old build
+  // must not slip into the new one's.
+  event.waitUntil(caches.open(CACHE).then((cache) =>
+    cache.addAll(['./', ...FILES].map((file) => new Request(file, { cache: 'reload' })))));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(
+    names.filter((name) => name.startsWith('ferquil-') && name !== CACHE).map((name) => caches.delete(name)))));
+});
+
+self.addEventListener('fetch', (event) => {
+  const { request } = event;
+  const url = new URL(request.url);
+  url.search = '';
+  url.hash = '';
+  // Only the page's own files, fetched the plain way; anything else is the
+  // browser's business.
+  if (request.method !== 'GET' || url.origin !== scope.origin || !own.has(url.href)) return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(url.href))
+    .then((kept) => kept ?? fetch(request)));
+});

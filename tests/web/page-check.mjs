@@ -237,6 +237,26 @@ async function axTree(page) {
              value: n.value?.value, focused: !!props.focused, checked: props.checked, id: n.backendDOMNodeId, props };
   });
 }
+// The tree as a reader walks it, one node a line, indented by depth.
+async function axOutline(page) {
+  const { nodes } = await page.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const lines = [];
+  const walk = (node, depth) => {
+    const role = node.role?.value;
+    const shown = !node.ignored && role !== 'InlineTextBox' && !(role === 'StaticText' && byId.get(node.parentId)?.name?.value === node.name?.value)
+      && !(role === 'generic' && !node.name?.value);
+    if (shown) {
+      const focusedNow = (node.properties ?? []).some((p) => p.name === 'focused' && p.value.value);
+      const v = node.value?.value;
+      lines.push(`${'  '.repeat(depth)}${role}${node.name?.value ? ` "${node.name.value}"` : ''}${node.description?.value ? ` — ${node.description.value}` : ''}`
+        + `${v !== undefined && v !== '' ? ` = ${v}` : ''}${focusedNow ? ' [focused]' : ''}`);
+    }
+    for (const id of node.childIds ?? []) if (byId.has(id)) walk(byId.get(id), depth + (shown ? 1 : 0));
+  };
+  walk(nodes[0], 0);
+  return `${lines.join('\n')}\n`;
+}
 const axFocused = async (page) => (await axTree(page)).find((n) => n.focused && n.role !== 'RootWebArea');
 const describe = (n) => n ? `${n.role} "${n.name}"${n.description ? ` (${n.description})` : ''}` : 'nothing';
 
@@ -414,8 +434,7 @@ async function checkDesktop(browser, expected) {
   check(await text(page, 'LabelResultado') === expected, `${language}: 25 and 1.5 give "${expected}"`);
   const tree = await axTree(page);
   check(tree.some((n) => n.role === 'StaticText' && n.name === expected), `${language}: the result "${expected}" is in the accessibility tree`);
-  fs.writeFileSync(path.join(output, `ax-tree-${language}.txt`), tree.filter((n) => n.role !== 'InlineTextBox' && (n.name || n.role !== 'generic'))
-    .map((n) => `${n.role}${n.name ? ` "${n.name}"` : ''}${n.description ? ` — ${n.description}` : ''}${n.value !== undefined && n.value !== '' ? ` = ${n.value}` : ''}${n.focused ? ' [focused]' : ''}`).join('\n') + '\n');
+  fs.writeFileSync(path.join(output, `ax-tree-${language}.txt`), await axOutline(page));
   await screenshot(page, `${language}.png`);
   // Ctrl+C copies the result from anywhere in the window.
   await page.evaluate('navigator.clipboard.writeText("")');

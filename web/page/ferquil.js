@@ -121,7 +121,11 @@ function enfocar(destino, mensaje) {
 
 function moverFoco(foco, mensaje) {
   const destino = { edit1: campos[0], edit2: campos[1], nuevosDatos: $('BNuevosDatos') }[foco];
-  if (destino) enfocar(destino, mensaje);
+  // What the status region said last is old news once the focus moves.
+  if (destino) {
+    anuncios.textContent = '';
+    enfocar(destino, mensaje);
+  }
   else anunciar(mensaje);
 }
 

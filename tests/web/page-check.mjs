@@ -53,6 +53,7 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
 };
 let served = site;  // the build on offer; swapped for "a new build"
+let coreDelay = 0;  // ms the core's module is held back, as on a slow network
 const requested = [];
 const server = http.createServer((request, response) => {
   let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -60,8 +61,9 @@ const server = http.createServer((request, response) => {
   if (name.endsWith('/')) name += 'index.html';
   const file = path.join(served, path.normalize(name));
   if (!file.startsWith(served + path.sep)) { response.writeHead(403).end(); return; }
-  fs.readFile(file, (error, data) => {
+  fs.readFile(file, async (error, data) => {
     if (error) { response.writeHead(404).end(); return; }
+    if (name.endsWith('.wasm')) await sleep(coreDelay);
     response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
     response.end(data);
   });
@@ -602,6 +604,28 @@ async function checkClean(page, what) {
   check(foreign.length === 0, `${what}: no request to another origin ${foreign.join(' ')}`);
 }
 
+// Keys typed as soon as the window shows, before the core has come, are
+// done once it has, in their order.
+async function checkEarlyKeys(browser) {
+  coreDelay = 1500;
+  try {
+    const page = await openPage(browser, desktop);
+    await page.send('Page.navigate', { url: `${origin}/` });
+    const shown = await waitFor(page, `document.activeElement?.id === 'Edit1'`, 5000);
+    const early = await page.evaluate(`document.documentElement.dataset.listo === undefined`);
+    check(shown && early, 'early keys: the window shows, its first field focused, before the core has loaded');
+    await type(page, '25');
+    await press(page, 'Enter');
+    await type(page, '1.5');
+    await press(page, 'Enter');
+    const result = await waitFor(page, `document.getElementById('LabelResultado').textContent === '0,30 Ohms'`, 10000);
+    check(result, `early keys: "25 ⏎ 1.5 ⏎" typed then gives its result once the core is in (${show(await text(page, 'LabelResultado'))})`);
+    await checkClean(page, 'early keys');
+  } finally {
+    coreDelay = 0;
+  }
+}
+
 async function checkZoom(browser) {
   const page = await openPage(browser, zoomed);
   if (!await load(page, 'at 200 %')) return;
@@ -744,6 +768,7 @@ async function checkWithout(browser) {
 await withBrowser('es-ES', 'es-ES', (b) => checkDesktop(b, '0,30 Ohms'));
 await withBrowser('en-US', 'en-US', (b) => checkDesktop(b, '0.30 Ohms'));
 await withBrowser('es-ES', 'at 200 %', checkZoom);
+await withBrowser('es-ES', 'early keys', checkEarlyKeys);
 await withBrowser('es-ES', '360 px', checkPhone);
 await withBrowser('es-ES', 'offline', checkOffline);
 await withBrowser('es-ES', 'without', checkWithout);

@@ -14,6 +14,43 @@ let core = null;       // the module's exports
 let vista = null;      // what the window shows, as the core last answered
 let terminado = false;
 
+// The user's actions in the order they came. The window takes keys from the
+// moment it shows; an action that comes before the core has loaded waits
+// for it, and the keys typed meanwhile wait with it: they belong to the
+// control the action leaves the focus in, as a desktop queues them.
+let cola = Promise.resolve();
+let pendientes = 0;
+const tecleado = [];
+function accion(hacer) {
+  ++pendientes;
+  cola = cola.then(() => { if (core && !terminado) hacer(); })
+    .catch((error) => { setTimeout(() => { throw error; }); })
+    .finally(() => { if (--pendientes === 0) soltarTeclas(); });
+}
+
+function retenerTecla(evento) {
+  if (!pendientes || evento.isComposing || evento.ctrlKey || evento.altKey || evento.metaKey) return;
+  if (evento.key.length !== 1 && evento.key !== 'Enter' && evento.key !== 'Escape') return;
+  evento.preventDefault();
+  evento.stopImmediatePropagation();
+  tecleado.push(evento.key);
+}
+
+function soltarTeclas() {
+  while (tecleado.length && !pendientes && !terminado) {
+    const key = tecleado.shift();
+    const aqui = document.activeElement;
+    if (key.length === 1 && campos.includes(aqui)) {
+      aqui.setRangeText(key, aqui.selectionStart, aqui.selectionEnd, 'end');
+      aqui.dispatchEvent(new Event('input', { bubbles: true }));
+    } else if (campos.includes(aqui)) {
+      tecla(aqui, { key, preventDefault() {} });
+    } else if (key === 'Enter' && aqui?.tagName === 'BUTTON') {
+      aqui.click();
+    }
+  }
+}
+
 // ---- The core, through its C interface -----------------------------------
 
 const utf8 = new TextEncoder();
@@ -114,9 +151,9 @@ function enfocar(destino, mensaje) {
     else if (propia === null) destino.removeAttribute('aria-description');
     else destino.setAttribute('aria-description', propia);
     destino.focus();
+    // Focus from the program selects the field's text, so typing replaces it.
+    destino.select?.();
   }
-  // Focus from the program selects the field's text, so typing replaces it.
-  if (destino.select) destino.select();
 }
 
 function moverFoco(foco, mensaje) {
@@ -195,8 +232,11 @@ function tecla(campo, evento) {
   const codigo = evento.key === 'Enter' ? 13 : evento.key === 'Escape' ? 27 : 0;
   if (!codigo) return;
   evento.preventDefault();
-  escribir(campo.value);
-  dibujar(llamar('ferquil_tecla', campos.indexOf(campo), codigo));
+  const valor = campo.value;  // as it was when the key came
+  accion(() => {
+    escribir(valor);
+    dibujar(llamar('ferquil_tecla', campos.indexOf(campo), codigo));
+  });
 }
 
 function abrirAcercaDe() {
@@ -235,15 +275,19 @@ function cerrarMenu() {
 }
 
 function enlazar() {
+  document.addEventListener('keydown', retenerTecla, { capture: true });
   campos.forEach((campo) => campo.addEventListener('keydown', (e) => tecla(campo, e)));
   modos.forEach((boton, i) => boton.addEventListener('change', () => {
-    if (boton.checked) dibujar(llamar('ferquil_modo', i));
+    if (boton.checked) accion(() => dibujar(llamar('ferquil_modo', i)));
   }));
-  $('BNuevosDatos').addEventListener('click', () => dibujar(llamar('ferquil_nuevos_datos')));
+  $('BNuevosDatos').addEventListener('click', () => accion(() => dibujar(llamar('ferquil_nuevos_datos'))));
   $('BSalir').addEventListener('click', terminar);
   lista.addEventListener('change', () => {
-    escribir(lista.value);
-    dibujar(llamar('ferquil_material'));
+    const valor = lista.value;
+    accion(() => {
+      escribir(valor);
+      dibujar(llamar('ferquil_material'));
+    });
   });
   $('Image1').addEventListener('click', abrirAcercaDe);
   $('Image1').addEventListener('mousemove', () => $('LabelAcercaDe').classList.add('apuntado'));
@@ -290,25 +334,32 @@ function sinPrograma() {
   $('sin-programa').hidden = false;
 }
 
-async function empezar() {
+function guardarParaSinRed() {
+  // The page's files are kept for offline use once it runs, after what the
+  // page itself needs has come.
+  if (!('serviceWorker' in navigator)) return;
+  const registrar = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (document.readyState === 'complete') registrar();
+  else addEventListener('load', registrar, { once: true });
+}
+
+function empezar() {
   if (typeof WebAssembly !== 'object') {
     sinPrograma();
     return;
   }
-  try {
-    await cargar();
-  } catch (error) {
-    sinPrograma();
-    throw error;
-  }
-  separadores();
-  for (const nombre of JSON.parse(leer(core.ferquil_materiales()))) lista.add(new Option(nombre, nombre));
   enlazar();
-  dibujar(llamar('ferquil_iniciar'));
-  if (document.activeElement !== campos[0]) enfocar(campos[0], '');
-  document.documentElement.dataset.listo = '';
-  // The page's files are kept for offline use once it runs.
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  cola = cargar().then(() => {
+    separadores();
+    for (const nombre of JSON.parse(leer(core.ferquil_materiales()))) lista.add(new Option(nombre, nombre));
+    dibujar(llamar('ferquil_iniciar'));
+    if (document.activeElement === document.body) enfocar(campos[0], '');
+    document.documentElement.dataset.listo = '';
+    guardarParaSinRed();
+  }, (error) => {
+    sinPrograma();
+    setTimeout(() => { throw error; });
+  });
 }
 
 empezar();

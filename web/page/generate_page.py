@@ -215,7 +215,9 @@ class Page:
         if tag == "TKeyEdit":
             stops = [s for s in window.tab_order if window.widget(s).kind == "TKeyEdit"]
             hint = "next" if stops.index(w.name) + 1 < len(stops) else "done"
-            return (f'<input id="{w.name}" class="campo" type="text" inputmode="decimal" enterkeyhint="{hint}"'
+            # The first field has the focus as soon as the window shows.
+            first = ' autofocus' if stops.index(w.name) == 0 else ''
+            return (f'<input id="{w.name}" class="campo" type="text" inputmode="decimal" enterkeyhint="{hint}"{first}'
                     f' autocomplete="off" autocorrect="off" autocapitalize="off" spellcheck="false"{self.aria(w)}>')
         if tag == "QPushButton":
             letter, plain = ui_reader.accelerator(w.text)

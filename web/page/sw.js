@@ -10,10 +10,11 @@ const own = new Set(FILES.map((file) => new URL(file, scope).href));
 own.add(scope.href);
 
 self.addEventListener('install', (event) => {
-  // Past the browser's own cache: a file it still holds from the old build
-  // must not slip into the new one's.
+  // Each file as the server has it now: what the browser's own cache holds
+  // is taken only once the server confirms it, so a file of the old build
+  // cannot slip into the new one's.
   event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(['./', ...FILES].map((file) => new Request(file, { cache: 'reload' })))));
+    cache.addAll(['./', ...FILES].map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -7,7 +7,6 @@
 // must show is asked of the same ferquil.wasm under node, and the window's
 // places of ui/UnidadFerquil.ui. Each failed check is named on a "FAIL:"
 // line and the exit status is 1.
-import { spawn } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -15,6 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { launch } from './chromium.mjs';
 import { browserSeparators, loadFerquil } from './ferquil-module.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -70,53 +70,6 @@ const server = http.createServer((request, response) => {
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
-
-// ---- Chromium over its DevTools protocol ----------------------------------
-
-async function launch(language) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ferquil-chromium-'));
-  const browser = spawn('chromium', [
-    '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-extensions',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--lang=${language}`, `--accept-lang=${language}`, '--remote-debugging-port=0',
-    `--user-data-dir=${profile}`, 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'], detached: true, env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: `${language.replace('-', '_')}.UTF-8` } });
-  let log = '';
-  browser.stderr.on('data', (d) => { log += d; });
-  const portFile = path.join(profile, 'DevToolsActivePort');
-  for (let i = 0; i < 300 && !fs.existsSync(portFile); ++i) await sleep(100);
-  if (!fs.existsSync(portFile)) throw new Error(`Chromium did not start:\n${log.slice(-2000)}`);
-  const [port, endpoint] = fs.readFileSync(portFile, 'utf8').split('\n');
-  const socket = new WebSocket(`ws://127.0.0.1:${port}${endpoint}`);
-  await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = reject; });
-  let next = 0;
-  const pending = new Map();
-  const listeners = [];
-  socket.onmessage = (message) => {
-    const data = JSON.parse(message.data);
-    if (data.id !== undefined && pending.has(data.id)) {
-      const { resolve, reject } = pending.get(data.id);
-      pending.delete(data.id);
-      if (data.error) reject(new Error(`${data.error.message}`)); else resolve(data.result);
-    } else if (data.method) {
-      for (const listener of listeners) listener(data);
-    }
-  };
-  const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
-    const id = ++next;
-    pending.set(id, { resolve, reject });
-    socket.send(JSON.stringify({ id, method, params, sessionId }));
-  });
-  const exited = new Promise((resolve) => browser.once('exit', resolve));
-  const close = async () => {
-    socket.close();
-    try { process.kill(-browser.pid, 'SIGKILL'); } catch { browser.kill('SIGKILL'); }
-    await exited;
-    await sleep(200);
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
-  };
-  return { send, listeners, close, language };
-}
 
 async function withBrowser(language, what, body) {
   let browser;
@@ -678,15 +631,12 @@ function sealOf(folder) {
 async function checkOffline(browser) {
   const seal = sealOf(site);
   check(seal.cache === seal.content, `offline: the cache's name ${seal.cache} is its files' content's`);
-  const onDisk = [];
-  const walk = (dir) => { for (const e of fs.readdirSync(path.join(site, dir), { withFileTypes: true }))
-    e.isDirectory() ? walk(path.join(dir, e.name)) : onDisk.push(path.join(dir, e.name).replace(/\\/g, '/')); };
-  walk('');
-  const left = onDisk.filter((f) => !seal.files.includes(f) && !/^(sw\.js|sin-programa\.css|.*\.txt)$/.test(f));
-  check(left.length === 0, `offline: the worker keeps every file of the page ${left.join(' ')}`);
-
   let page = await openPage(browser, desktop);
   if (!await load(page, 'offline')) return;
+  // Everything the page asked for, it finds in the cache.
+  const asked = [...new Set(page.urls.filter((u) => u.startsWith(origin)).map((u) => new URL(u).pathname.slice(1)))];
+  const left = asked.filter((f) => f !== '' && f !== 'sw.js' && !seal.files.includes(f));
+  check(left.length === 0, `offline: the worker keeps every file the page asks for (${asked.length} files) ${left.join(' ')}`);
   const worker = await waitFor(page, `navigator.serviceWorker.ready.then((r) => r.active?.state === 'activated' && r.active.scriptURL)`, 10000);
   check(worker, `offline: a service worker is active (${worker})`);
   const { installabilityErrors: errors } = await page.send('Page.getInstallabilityErrors');

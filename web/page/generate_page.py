@@ -304,7 +304,6 @@ class Page:
 <meta name="theme-color" content="{self.s.background}">
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="icons/ferquil-32.png" type="image/png">
-<link rel="apple-touch-icon" href="icons/ferquil-192.png">
 <link rel="stylesheet" href="ferquil.css">
 {fonts}
 <link rel="modulepreload" href="ferquil.js">

@@ -78,6 +78,9 @@ def manifest(source, site):
         f.write("\n")
 
 
+INSTALL_ONLY = {"icons/ferquil-512.png", "icons/ferquil-maskable-192.png", "icons/ferquil-maskable-512.png"}
+
+
 def main():
     if len(sys.argv) not in (3, 4):
         raise SystemExit(__doc__)
@@ -95,13 +98,15 @@ def main():
     manifest(source, site)
     if wasm:
         shutil.copyfile(wasm, os.path.join(site, "ferquil.wasm"))
-    # Every file the page may ask for, but the worker itself, and the
-    # page without JavaScript's own style, which a worker never serves.
+    # Every file the page may ask for (the browser reads the manifest's
+    # first icon with it), but the worker itself, the page without
+    # JavaScript's own style, which a worker never serves, and the icons
+    # only an installation reads.
     files = []
     for folder, _, names in os.walk(site):
         for name in names:
             rel = os.path.relpath(os.path.join(folder, name), site).replace(os.sep, "/")
-            if rel not in ("sw.js", "sin-programa.css") and not rel.endswith(".txt"):
+            if rel not in ("sw.js", "sin-programa.css") and not rel.endswith(".txt") and rel not in INSTALL_ONLY:
                 files.append(rel)
     files.sort()
     digest = hashlib.sha256()

@@ -6,15 +6,18 @@ const CACHE = '@CACHE@';
 const FILES = @FILES@;
 
 const scope = new URL(self.registration.scope);
+// The page is kept once, under the folder's own address.
+const page = new URL('index.html', scope).href;
 const own = new Set(FILES.map((file) => new URL(file, scope).href));
 own.add(scope.href);
+const kept = (href) => (href === page ? scope.href : href);
 
 self.addEventListener('install', (event) => {
   // Each file as the server has it now: what the browser's own cache holds
   // is taken only once the server confirms it, so a file of the old build
   // cannot slip into the new one's.
   event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(['./', ...FILES].map((file) => new Request(file, { cache: 'no-cache' })))));
+    cache.addAll(['./', ...FILES.filter((file) => file !== 'index.html')].map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {
@@ -31,6 +34,6 @@ self.addEventListener('fetch', (event) => {
   // browser's business.
   if (request.method !== 'GET' || url.origin !== scope.origin || !own.has(url.href)) return;
   event.respondWith(caches.open(CACHE)
-    .then((cache) => cache.match(url.href))
+    .then((cache) => cache.match(kept(url.href)))
     .then((kept) => kept ?? fetch(request)));
 });

@@ -5,11 +5,10 @@
 //   node --experimental-websocket bench/web/page-bench.mjs SITE OUTPUT [ROUNDS]
 // A benchmark, not a test: it reports, and fails only when it cannot run.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
 import { launch } from '../../tests/web/chromium.mjs';
+import { serve } from './site-server.mjs';
 
 const [siteArg, outputArg, roundsArg] = process.argv.slice(2);
 if (!siteArg || !outputArg) {
@@ -29,54 +28,8 @@ const networks = [
 ];
 const CPU_SLOWDOWN = 4;
 
-// ---- A server that compresses as a real one does --------------------------
-
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
-  '.png': 'image/png', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json', '.txt': 'text/plain',
-};
-const compressible = new Set(['.html', '.js', '.wasm', '.css', '.webmanifest', '.txt']);
-const packed = new Map();
-function sizes(rel) {
-  if (!packed.has(rel)) {
-    const raw = fs.readFileSync(path.join(site, rel));
-    packed.set(rel, {
-      raw,
-      gzip: zlib.gzipSync(raw, { level: 9 }),
-      br: zlib.brotliCompressSync(raw, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: raw.length } }),
-    });
-  }
-  return packed.get(rel);
-}
-let log = [];
-const server = http.createServer((request, response) => {
-  let rel = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1);
-  if (rel === '' || rel.endsWith('/')) rel += 'index.html';
-  const file = path.join(site, path.normalize(rel));
-  if (!file.startsWith(site + path.sep) || !fs.existsSync(file)) { response.writeHead(404).end(); return; }
-  // A file the browser holds already is confirmed, not sent again.
-  const tag = `"${fs.statSync(file).mtimeMs.toString(36)}"`;
-  if (request.headers['if-none-match'] === tag) {
-    log.push({ rel, bytes: 0, encoding: '304' });
-    response.writeHead(304, { ETag: tag }).end();
-    return;
-  }
-  const ext = path.extname(file);
-  const accepts = request.headers['accept-encoding'] ?? '';
-  const s = sizes(rel);
-  const [encoding, body] = !compressible.has(ext) ? ['', s.raw]
-    : /\bbr\b/.test(accepts) ? ['br', s.br] : /\bgzip\b/.test(accepts) ? ['gzip', s.gzip] : ['', s.raw];
-  log.push({ rel, bytes: body.length, encoding });
-  response.writeHead(200, {
-    ETag: tag,
-    'Content-Type': types[ext] ?? 'application/octet-stream',
-    ...(encoding ? { 'Content-Encoding': encoding } : {}),
-    'Cache-Control': 'no-cache',
-  });
-  response.end(body);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const served = await serve(site);
+const { origin, sizes } = served;
 
 async function page(browser, network) {
   const { targetId } = await browser.send('Target.createTarget', { url: 'about:blank' });
@@ -115,7 +68,7 @@ async function visit(network) {
   const browser = await launch('es-ES');
   try {
     const p = await page(browser, network);
-    log = [];
+    served.log.length = 0;
     await p.send('Page.navigate', { url: `${origin}/` });
     const until = Date.now() + 120000;
     while (!await p.evaluate(`document.activeElement?.id === 'Edit1'`)) {
@@ -137,7 +90,7 @@ async function visit(network) {
     const pageFiles = timing.files;
     // The worker fills its cache after the page has loaded.
     await sleep(network ? 4000 : 1500);
-    return { ...timing, pageFiles, allFiles: log.slice() };
+    return { ...timing, pageFiles, allFiles: served.log.slice() };
   } finally {
     await browser.close();
   }
@@ -204,5 +157,5 @@ for (const n of networks) {
   say(`| ${n.name} (${n.latency} ms, ${n.bits / 1e6} Mbit/s) | ${Math.round(median(runs.map((r) => r.shown)))} | `
     + `${Math.round(median(runs.map((r) => r.result)))} | ${runs.map((r) => Math.round(r.result)).join(', ')} | ${runs[0].text} |`);
 }
-server.close();
+served.close();
 fs.writeFileSync(path.join(output, 'page-bench.md'), `${lines.join('\n')}\n`);

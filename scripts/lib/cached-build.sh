@@ -1,5 +1,5 @@
 # Sourced by the scripts that keep a long build in the cache folder (Qt for
-# MinGW, GoogleTest for MinGW, Qt for WebAssembly).
+# MinGW, GoogleTest for MinGW).
 #
 # cached_build FOLDER KEY BUILD...: prints the folder of the build for KEY in
 # the cache folder FOLDER, after running the command BUILD... PREFIX WORK

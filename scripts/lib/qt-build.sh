@@ -1,7 +1,6 @@
-# Sourced by the scripts that build Qt from Debian's own qt6-base source
-# (mingw-qt.sh, web-qt.sh), from the project's root: the steps the builds
-# for Windows and for WebAssembly share. Each runs in a builder script
-# under set -e (cached-build.sh).
+# Sourced by the script that builds Qt from Debian's own qt6-base source
+# (mingw-qt.sh), from the project's root: the steps of the build, which runs
+# in a builder script under set -e (cached-build.sh).
 
 # qt_source PREFIX WORK HOST_VERSION UPSTREAM TARGET TIME: starts the build
 # of Qt UPSTREAM for TARGET ("Windows") into PREFIX, which it empties, and

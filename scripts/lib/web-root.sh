@@ -1,7 +1,10 @@
 # Sourced by scripts/web.sh and scripts/web-test.sh: the Debian 13 root the
-# web build and its gate run in. Debian 13 has emscripten (with its libc and
-# libc++ ready-built), the Qt host tools of the Qt source it ships, and a
-# Chromium; an older Debian has none of the three in versions that fit.
+# WebAssembly build runs in on an older Debian. Debian 12's emscripten
+# (3.1.6, clang 14) cannot build the core: its libc++ has neither
+# std::bit_cast nor a floating-point std::to_chars. Debian 13's 3.1.69 has
+# both, with its libc and libc++ ready-built. Only the compiler and what runs
+# its output live in the root; the page and its checks use the machine's own
+# tools.
 #
 # The root is made once with debootstrap --variant=minbase and kept in
 # ${XDG_CACHE_HOME:-~/.cache}/ferquil/web-root/, under a key made of the
@@ -13,16 +16,8 @@ web_suite=trixie
 web_root_packages=(
   # The compiler and the build.
   emscripten cmake ninja-build
-  # Qt's host tools (moc, rcc, uic, syncqt) and the source tools that fetch
-  # qt6-base's source.
-  qt6-base-dev qt6-base-dev-tools dpkg-dev
-  # The fonts the windows are drawn in, embedded in the page.
-  fonts-comic-neue fonts-liberation
-  # The Qt-free suites, built with em++ and run under node.
+  # GoogleTest's source, built with the suites; node runs them.
   googletest nodejs
-  # The gate: a static server and a headless browser.
-  python3 chromium
-  ca-certificates
 )
 web_cache=${XDG_CACHE_HOME:-$HOME/.cache}/ferquil
 
@@ -37,37 +32,37 @@ web_root() {
   local key lock started=$SECONDS mirror
   key=$web_suite-$(web_root_key)
   web_root_dir=$web_cache/web-root/$key
-  mkdir -p "$web_cache/web-root"
+  mkdir -p "$web_cache/web-root" || return 1
   exec {lock}>"$web_cache/web-root/$key.lock"
-  flock "$lock"
+  flock "$lock" || return 1
   if [ ! -f "$web_root_dir/.complete" ]; then
     [ "$(id -u)" -eq 0 ] || { echo "Making the Debian 13 root needs root (debootstrap, chroot, mount)." >&2; return 1; }
-    ensure_packages debootstrap
+    # Each step checks itself: a caller that tests this function's status
+    # switches set -e off in it.
+    ensure_packages debootstrap || return 1
     mirror=${FERQUIL_DEBIAN_MIRROR:-$(debian_archive)} || return 1
     if [ ! -f "$web_root_dir/.bootstrapped" ]; then
       echo "Making a Debian $web_suite root in $web_root_dir (once; some minutes)."
-      rm -rf --one-file-system "$web_root_dir"
-      mkdir -p "$web_root_dir"
+      rm -rf --one-file-system "$web_root_dir" && mkdir -p "$web_root_dir" || return 1
       nice -n 10 debootstrap --variant=minbase --include=ca-certificates "$web_suite" "$web_root_dir" "$mirror" \
         >"$web_cache/web-root/$key.debootstrap.log" 2>&1 \
         || { tail -20 "$web_cache/web-root/$key.debootstrap.log" >&2; echo "debootstrap of $web_suite failed" >&2; return 1; }
-      touch "$web_root_dir/.bootstrapped"
+      touch "$web_root_dir/.bootstrapped" || return 1
     fi
-    # Binary and source packages from the same archive: Qt's source is
-    # fetched with apt-get source.
-    rm -f "$web_root_dir/etc/apt/sources.list"
-    printf 'Types: deb deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$web_suite" \
-      >"$web_root_dir/etc/apt/sources.list.d/debian.sources"
+    rm -f "$web_root_dir/etc/apt/sources.list" || return 1
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$web_suite" \
+      >"$web_root_dir/etc/apt/sources.list.d/debian.sources" || return 1
     # No service may start inside the root.
-    printf '#!/bin/sh\nexit 101\n' >"$web_root_dir/usr/sbin/policy-rc.d"
-    chmod +x "$web_root_dir/usr/sbin/policy-rc.d"
-    echo "Installing emscripten, Qt's host tools, node and Chromium in the root."
+    printf '#!/bin/sh\nexit 101\n' >"$web_root_dir/usr/sbin/policy-rc.d" \
+      && chmod +x "$web_root_dir/usr/sbin/policy-rc.d" || return 1
+    echo "Installing emscripten in the root."
     web_in_root "apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive \
       apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends ${web_root_packages[*]}" \
       >"$web_cache/web-root/$key.apt.log" 2>&1 \
-      || { grep -E '^(E|W|Err):' "$web_cache/web-root/$key.apt.log" | head >&2
+      || { grep -E '^(E|W|Err):' "$web_cache/web-root/$key.apt.log" | head >&2 \
+             || tail -5 "$web_cache/web-root/$key.apt.log" >&2
            echo "Installing the packages in the root failed" >&2; return 1; }
-    touch "$web_root_dir/.complete"
+    touch "$web_root_dir/.complete" || return 1
     echo "Root ready in $((SECONDS - started)) s."
   fi
   exec {lock}>&-
@@ -75,44 +70,37 @@ web_root() {
 
 # web_in_root COMMAND: runs the shell command as root in the root, in a
 # mount namespace of its own, so that every mount it makes ends with it.
-# The checkout is at /ferquil and the cache at /cache; WEB_ROOT_ENV holds
-# more NAME=VALUE words for the command's environment.
+# The checkout is mounted at its own path, in which the command starts: a
+# build folder made inside the root names the files the machine sees.
 web_in_root() {
   local cmd=$1
   unshare --mount --propagation private -- /bin/bash -c '
     set -e
-    root=$1; shift
-    mkdir -p "$root/ferquil" "$root/cache"
-    mount --bind "$2" "$root/ferquil"
-    mount --bind "$3" "$root/cache"
+    root=$1 cmd=$2 checkout=$3
     mount -t proc proc "$root/proc"
     mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
     mount -t tmpfs -o mode=1777 tmp "$root/tmp"
+    # After the tmpfs on /tmp, which would hide a checkout under /tmp.
+    mkdir -p "$root$checkout"
+    mount --bind "$checkout" "$root$checkout"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     exec chroot "$root" /usr/bin/env -i \
       PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root LANG=C.UTF-8 TERM=dumb $4 /bin/bash -c "$1"
-  ' web-root "$web_root_dir" "$cmd" "$PWD" "$web_cache" "${WEB_ROOT_ENV:-}" || return $?
+      HOME=/root LANG=C.UTF-8 TERM=dumb /bin/bash -c "cd \"\$0\" && $cmd" "$checkout"
+  ' web-root "$web_root_dir" "$cmd" "$PWD" || return $?
 }
 
-# web_here_or_in_root SCRIPT [ARGS...]: on Debian 13 and later, which have
-# everything, installs the root's packages here and returns, with web_cache
-# left as it is; before, runs the project's SCRIPT again inside the root and
-# exits with it. Inside the root, where the cache is mounted at /cache, sets
-# web_cache to it.
-web_here_or_in_root() {
+# web_emscripten COMMAND: runs the shell command, in the checkout, where
+# Debian 13's emscripten is. On Debian 13 and later that is here, once the
+# packages are in; before, it is the root, made first if the cache has none.
+web_emscripten() {
   local debian_major
-  if [ -n "${FERQUIL_WEB_INSIDE:-}" ]; then
-    web_cache=/cache
-    return 0
-  fi
   debian_major=$(cut -d. -f1 /etc/debian_version 2>/dev/null || true)
   if [[ $debian_major =~ ^[0-9]+$ ]] && [ "$debian_major" -ge 13 ]; then
-    ensure_packages "${web_root_packages[@]}"
-    return 0
+    ensure_packages "${web_root_packages[@]}" || return 1
+    bash -c "$1"
+    return
   fi
-  web_root
-  WEB_ROOT_ENV="FERQUIL_WEB_INSIDE=1 FERQUIL_JOBS=${FERQUIL_JOBS:-$(nproc)}" \
-    web_in_root "cd /ferquil && $*"
-  exit
+  web_root || return 1
+  web_in_root "$1"
 }

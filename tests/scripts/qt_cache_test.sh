@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# The caches of Qt for MinGW (scripts/lib/mingw-qt.sh) and of Qt for
-# WebAssembly (scripts/lib/web-qt.sh), both kept by cached_build
-# (scripts/lib/cached-build.sh), against a fake cmake: a build whose
+# The cache of Qt for MinGW (scripts/lib/mingw-qt.sh), kept by
+# cached_build (scripts/lib/cached-build.sh), against a fake cmake: a build whose
 # configure, compile or install fails is never marked complete, nothing
 # after the failing step runs, and the caller hears of it even when it tests
 # the status itself (if, ||), which switches set -e off in a shell
@@ -49,7 +48,7 @@ chmod +x "$work/bin/cmake" "$work/bin/dpkg-architecture" "$work/bin/apt-get"
 
 export XDG_CACHE_HOME=$work/cache FAKE_CALLS=$work/calls FAKE_STEP_SECONDS=0 FAKE_FAIL=
 export PATH=$work/bin:$PATH EMSDK=$work/emsdk
-# cached_qt: the build as windows.sh or web.sh asks for it, in a shell of
+# cached_qt: the build as windows.sh asks for it, in a shell of
 # its own, here with its status tested by the caller as if ||, which must
 # not hide a failure.
 cached_qt() {
@@ -132,10 +131,5 @@ library=scripts/lib/mingw-qt.sh cache=$work/cache/ferquil/qt-mingw upstream=6.4.
 build=(scripts/lib/mingw-build.sh qt 6.4.2+dfsg-10 6.4.2)
 progress='^Qt for Windows: [1-3] of 3 steps done, 0 min in\.$'
 cache_cases "Qt for MinGW"
-
-library=scripts/lib/web-qt.sh cache=$work/cache/ferquil/qt-wasm upstream=6.8.2 key=6.8.2-test
-build=(scripts/lib/web-build.sh qt 6.8.2+dfsg-9 6.8.2)
-progress='^  Qt for WebAssembly: step 3 of 3 \(0 min\)$'
-cache_cases "Qt for WebAssembly"
 
 end_checks "Qt caches"

@@ -7,7 +7,6 @@
 #include "core/Materials.h"
 #include "platform/rtl/FormatSettings.h"
 
-#include <cstring>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -23,14 +22,14 @@ TFormatSettings Ajustes;
 std::vector<char> Buffer(1);
 std::string Respuesta;
 
-// The text in the input buffer up to its first NUL; a page that left out
-// the NUL gets the buffer's whole length.
+// The text in the input buffer from a place up to the next NUL: the page's
+// own, or the one ferquil_entrada(n) put after its n bytes.
 std::string_view Input(std::size_t from = 0)
 {
     if (from >= Buffer.size())
         return {};
-    const char* start = Buffer.data() + from;
-    return {start, strnlen(start, Buffer.size() - from)};
+    const std::string_view rest(Buffer.data() + from, Buffer.size() - from);
+    return rest.substr(0, rest.find('\0'));
 }
 
 const char* Answer(const TEfectos& efectos)

@@ -169,8 +169,11 @@ async function tap(page, x, y) {
   await page.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
   await page.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
-async function screenshot(page, name) {
-  const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+// The page, or only the element ELEMENT of it, at the device's pixel ratio.
+async function screenshot(page, name, element) {
+  const clip = element ? await page.evaluate(`(() => { const r = document.getElementById(${show(element)}).getBoundingClientRect();
+    return { x: r.x + scrollX - 8, y: r.y + scrollY - 8, width: r.width + 16, height: r.height + 16, scale: 1 }; })()`) : undefined;
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png', ...(clip ? { clip, captureBeyondViewport: true } : {}) });
   fs.writeFileSync(path.join(output, name), Buffer.from(data, 'base64'));
 }
 // The middle of an element, in the page's coordinates.
@@ -390,7 +393,12 @@ async function checkDesktop(browser, expected) {
   const tree = await axTree(page);
   check(tree.some((n) => n.role === 'StaticText' && n.name === expected), `${language}: the result "${expected}" is in the accessibility tree`);
   fs.writeFileSync(path.join(output, `ax-tree-${language}.txt`), await axOutline(page));
-  await screenshot(page, `${language}.png`);
+  await screenshot(page, `${language}.png`, 'marco');
+  // The client area alone, to set beside the desktop window's.
+  const client = await page.evaluate(`(() => { const r = document.getElementById('FormLeyOhm').getBoundingClientRect();
+    return { x: r.x + scrollX, y: r.y + scrollY, width: r.width, height: r.height, scale: 1 }; })()`);
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png', clip: client });
+  fs.writeFileSync(path.join(output, `${language}-client.png`), Buffer.from(data, 'base64'));
   // Ctrl+C copies the result from anywhere in the window.
   await page.evaluate('navigator.clipboard.writeText("")');
   await press(page, 'c', Control);
@@ -451,7 +459,7 @@ async function checkDesktop(browser, expected) {
   check(await waitFor(page, `document.getElementById('FormAcercaDe').open`, 2000), 'es-ES: F1 opens the About window');
   const about = (await axTree(page)).find((n) => n.role === 'dialog');
   check(about?.name === 'información', `es-ES: the About window is a dialog named "información" (${describe(about)})`);
-  await screenshot(page, 'about.png');
+  await screenshot(page, 'about.png', 'marco');
   const close = await page.evaluate(`(() => { const r = document.querySelector('#FormAcercaDe .cerrar').getBoundingClientRect(); return { x: r.x + 5, y: r.y + 5 }; })()`);
   await mouse(page, close.x, close.y);
   check(!await page.evaluate(`document.getElementById('FormAcercaDe').open`), 'es-ES: its title bar button closes it');
@@ -476,7 +484,7 @@ async function checkDesktop(browser, expected) {
   await mouse(page, result.x, result.y, 'right');
   const menu = await waitFor(page, `!document.getElementById('menu-resultado').hidden`, 2000);
   if (check(menu, 'es-ES: a right-click on the result opens its menu')) {
-    await screenshot(page, 'menu.png');
+    await screenshot(page, 'menu.png', 'marco');
     const item = await centre(page, 'copiar');
     await mouse(page, item.x, item.y);
     check(await waitFor(page, `navigator.clipboard.readText().then((t) => t === ${show(expected)})`, 2000), '"Copiar" copies the result');
@@ -503,7 +511,7 @@ async function checkDesktop(browser, expected) {
       `es-ES: the box is an alert dialog "ferquil" saying "${answer.efectos.fallo}." (${describe(dialog)})`);
     const ok = await axFocused(page);
     check(ok?.role === 'button' && ok.name === 'OK', `es-ES: its OK has the focus (${describe(ok)})`);
-    await screenshot(page, 'overflow.png');
+    await screenshot(page, 'overflow.png', 'marco');
     await press(page, 'Enter');
     check(!await page.evaluate(`document.getElementById('caja-error').open`), 'es-ES: Enter closes the error box');
     await matches(page, answer, 'es-ES, after the error box');
@@ -540,7 +548,7 @@ async function checkDesktop(browser, expected) {
   check(ended, 'es-ES: Escape in a field ends the program');
   const again = await axFocused(page);
   check(again?.role === 'button' && again.description === 'Ferquil ha terminado.', `es-ES: the focus is on starting again (${describe(again)})`);
-  await screenshot(page, 'ended.png');
+  await screenshot(page, 'ended.png', 'fin');
   await press(page, 'Enter');
   if (await load(page, 'es-ES, started again')) {
     await press(page, 's', Alt);
@@ -614,6 +622,9 @@ async function checkPhone(browser) {
   await press(page, 'Enter');
   check(await text(page, 'LabelResultado') === '0,30 Ohms', '360 px: typed as a phone\'s keyboard types, 25 and 1.5 give "0,30 Ohms"');
   await screenshot(page, '360px-result.png');
+  // The same at the screen's own size, for the docs.
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png', clip: { x: 0, y: 0, width: 360, height: 740, scale: 1 / 3 } });
+  fs.writeFileSync(path.join(output, '360px-small.png'), Buffer.from(data, 'base64'));
   await checkWindow(page, '360 px');
   await checkClean(page, '360 px');
 }

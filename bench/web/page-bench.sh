@@ -10,7 +10,10 @@ cd "$(dirname "$0")/../.."
 source scripts/lib/packages.sh
 rounds=${1:-5}
 [ -f build-web/index.html ] || fail "no build-web/: run scripts/web.sh first"
-ensure_packages chromium nodejs npm
+ensure_packages chromium
+# node and npm, from Debian where this machine has none of its own.
+command -v node >/dev/null || ensure_packages nodejs
+command -v npm >/dev/null || ensure_packages npm
 if [ ! -f bench/web/node_modules/lighthouse/package.json ]; then
   (cd bench/web && npm install --no-package-lock --no-audit --no-fund --loglevel=error) \
     || fail "installing Lighthouse from npm"

@@ -7,6 +7,7 @@
 // must show is asked of the same ferquil.wasm under node, and the window's
 // places of ui/UnidadFerquil.ui. Each failed check is named on a "FAIL:"
 // line and the exit status is 1.
+import { spawnSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -575,9 +576,10 @@ async function checkEarlyKeys(browser) {
     const shown = await waitFor(page, `document.activeElement?.id === 'Edit1'`, 5000);
     const early = await page.evaluate(`document.documentElement.dataset.listo === undefined`);
     check(shown && early, 'early keys: the window shows, its first field focused, before the core has loaded');
+    // Keys, then a phone keyboard's text, which comes with no key.
     await type(page, '25');
     await press(page, 'Enter');
-    await type(page, '1.5');
+    await page.send('Input.insertText', { text: '1.5' });
     await press(page, 'Enter');
     const result = await waitFor(page, `document.getElementById('LabelResultado').textContent === '0,30 Ohms'`, 10000);
     check(result, `early keys: "25 ⏎ 1.5 ⏎" typed then gives its result once the core is in (${show(await text(page, 'LabelResultado'))})`);
@@ -726,6 +728,31 @@ async function checkWithout(browser) {
   }
 }
 
+// The page follows its definition: a text, a place and the tab order
+// changed in the .ui change the page the generator writes.
+function checkGenerator() {
+  const root = path.join(here, '..', '..');
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'ferquil-definition-'));
+  try {
+    fs.cpSync(path.join(root, 'ui'), path.join(copy, 'ui'), { recursive: true });
+    const ui = path.join(copy, 'ui', 'UnidadFerquil.ui');
+    fs.writeFileSync(ui, fs.readFileSync(ui, 'utf8')
+      .replace('ENTER para pasar al siguiente campo de edición/ESC Salir', 'Otro texto de ayuda')
+      .replace(/(name="Edit2">\s*<property name="geometry">\s*<rect><x>)192/, '$1190')
+      .replace('<tabstop>BNuevosDatos</tabstop>\n  <tabstop>BSalir</tabstop>', '<tabstop>BSalir</tabstop>\n  <tabstop>BNuevosDatos</tabstop>'));
+    const run = spawnSync('python3', [path.join(root, 'web', 'page', 'generate_page.py'), copy, path.join(copy, 'out')], { encoding: 'utf8' });
+    if (!check(run.status === 0, `the generator runs on a changed definition ${run.stderr}`)) return;
+    const html = fs.readFileSync(path.join(copy, 'out', 'index.html'), 'utf8');
+    const css = fs.readFileSync(path.join(copy, 'out', 'ferquil.css'), 'utf8');
+    check(html.includes('>Otro texto de ayuda<') && !html.includes('ENTER para pasar'), 'a label\'s text changed in the .ui changes the page');
+    check(/#Edit2 \{ left: 190px;/.test(css), 'a field moved in the .ui moves in the page');
+    check(html.indexOf('id="BSalir"') < html.indexOf('id="BNuevosDatos"'), 'the tab order changed in the .ui changes the page\'s order');
+  } finally {
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
+checkGenerator();
 await withBrowser('es-ES', 'es-ES', (b) => checkDesktop(b, '0,30 Ohms'));
 await withBrowser('en-US', 'en-US', (b) => checkDesktop(b, '0.30 Ohms'));
 await withBrowser('es-ES', 'at 200 %', checkZoom);

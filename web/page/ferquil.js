@@ -36,6 +36,13 @@ function retenerTecla(evento) {
   tecleado.push(evento.key);
 }
 
+// Text a phone's keyboard inserts comes without a key of its own.
+function retenerTexto(evento) {
+  if (!pendientes || evento.inputType !== 'insertText' || !evento.data || !evento.cancelable) return;
+  evento.preventDefault();
+  tecleado.push(...evento.data);
+}
+
 function soltarTeclas() {
   while (tecleado.length && !pendientes && !terminado) {
     const key = tecleado.shift();
@@ -276,6 +283,7 @@ function cerrarMenu() {
 
 function enlazar() {
   document.addEventListener('keydown', retenerTecla, { capture: true });
+  document.addEventListener('beforeinput', retenerTexto, { capture: true });
   campos.forEach((campo) => campo.addEventListener('keydown', (e) => tecla(campo, e)));
   modos.forEach((boton, i) => boton.addEventListener('change', () => {
     if (boton.checked) accion(() => dibujar(llamar('ferquil_modo', i)));

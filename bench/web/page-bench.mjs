@@ -21,7 +21,7 @@ const rounds = Number(roundsArg ?? 5);
 fs.mkdirSync(output, { recursive: true });
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// The profiles of the network, as the issue of the page measured them.
+// The two networks the page is measured on.
 const networks = [
   { name: 'Slow 4G', latency: 300, bits: 1.6e6 },
   { name: 'Fast 4G', latency: 150, bits: 9e6 },

@@ -92,13 +92,12 @@ def main():
         options.hinting = False
         options.desubroutinize = True
         options.drop_tables += ["FFTM"]
-        font = TTFont(find(fonts_dir, source))
+        # The same characters make the same bytes: the file keeps its face's
+        # own dates.
+        font = TTFont(find(fonts_dir, source), recalcTimestamp=False)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
         subsetter.subset(font)
-        # The same characters make the same bytes.
-        if "head" in font:
-            font["head"].modified = font["head"].created
         subset.save_font(font, os.path.join(out, woff2), options)
     for name, path in LICENCES.items():
         with open(path, encoding="utf-8") as f, open(os.path.join(out, name), "w", encoding="utf-8") as g:

@@ -461,6 +461,13 @@ async function checkDesktop(browser, expected) {
   const about = (await axTree(page)).find((n) => n.role === 'dialog');
   check(about?.name === 'información', `es-ES: the About window is a dialog named "información" (${describe(about)})`);
   await screenshot(page, 'about.png', 'marco');
+  // Modal, with no keys of its own: the window takes no typing meanwhile,
+  // and Escape does not close it.
+  const before = await value(page, 'Edit1');
+  await type(page, '9');
+  await press(page, 'Escape');
+  check(await page.evaluate(`document.getElementById('FormAcercaDe').open`) && await value(page, 'Edit1') === before,
+    'es-ES: the About window is modal, and Escape leaves it open');
   const close = await page.evaluate(`(() => { const r = document.querySelector('#FormAcercaDe .cerrar').getBoundingClientRect(); return { x: r.x + 5, y: r.y + 5 }; })()`);
   await mouse(page, close.x, close.y);
   check(!await page.evaluate(`document.getElementById('FormAcercaDe').open`), 'es-ES: its title bar button closes it');

@@ -287,8 +287,10 @@ async function checkWindow(page, what) {
     `${what}: the design fonts are loaded (${fonts.join(', ')})`);
   const pictures = await page.evaluate(`[...document.querySelectorAll('#FormLeyOhm img')].filter((i) => !i.hidden)
     .map((i) => ({ id: i.id || i.parentElement.id, ok: i.complete && i.naturalWidth > 0, src: i.currentSrc.split('/').pop() }))`);
-  const wantDouble = (await page.evaluate('devicePixelRatio')) > 1;
-  const blurred = pictures.filter((p) => !p.ok || p.src.includes('@2x') !== wantDouble);
+  // Each picture drawn for the screen's pixel ratio: 1, 2 or 3.
+  const ratio = await page.evaluate('devicePixelRatio');
+  const drawnFor = (src) => Number(/@(\d)x\./.exec(src)?.[1] ?? 1);
+  const blurred = pictures.filter((p) => !p.ok || drawnFor(p.src) !== Math.min(3, Math.ceil(ratio)));
   check(blurred.length === 0, `${what}: every picture shows, at the device's pixel ratio${blurred.length ? `: ${show(blurred)}` : ''}`);
 }
 
@@ -672,6 +674,9 @@ async function checkOffline(browser) {
   await waitFor(page, `document.documentElement?.dataset.listo !== undefined && navigator.serviceWorker.controller`, 10000);
   const caches = await page.evaluate('caches.keys()');
   check(show(caches) === show([seal.cache]), `offline: one cache, ${show(caches)}`);
+  const pictures = await page.evaluate(`caches.open(${show(seal.cache)}).then((c) => c.keys())
+    .then((keys) => keys.map((r) => new URL(r.url).pathname).filter((p) => p.startsWith('/pictures/')))`);
+  check(pictures.length > 0 && pictures.every((p) => !p.includes('@')), `offline: the pictures are kept in the screen's one size (${pictures.join(' ')})`);
   await page.send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   const before = requested.length;
   if (await load(page, 'offline')) {

@@ -344,9 +344,13 @@ function sinPrograma() {
 
 function guardarParaSinRed() {
   // The page's files are kept for offline use once it runs, after what the
-  // page itself needs has come.
+  // page itself needs has come; its pictures in the size this screen shows.
   if (!('serviceWorker' in navigator)) return;
-  const registrar = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+  const registrar = () => {
+    const imagen = document.querySelector('#FormLeyOhm img');
+    const escala = /@(\d)x\.\w+$/.exec(imagen?.currentSrc ?? '')?.[1] ?? '1';
+    navigator.serviceWorker.register(`sw.js?x=${escala}`).catch(() => {});
+  };
   if (document.readyState === 'complete') registrar();
   else addEventListener('load', registrar, { once: true });
 }

@@ -82,13 +82,14 @@ class Source:
             return f.read()
 
     def picture(self, resource):
-        """The picture's file under ui/, its double-size one, and its size."""
+        """The picture's files under ui/pictures/ with the pixel ratio each is
+        drawn for, and its size."""
         name = resource.split("/")[-1]
-        one = os.path.join(self.root, "ui", "pictures", name)
+        width, height = png_size(os.path.join(self.root, "ui", "pictures", name))
         stem, ext = os.path.splitext(name)
-        two = os.path.join(self.root, "ui", "pictures", f"{stem}@2x{ext}")
-        width, height = png_size(one)
-        return name, (f"{stem}@2x{ext}" if os.path.exists(two) else None), width, height
+        files = [(name, 1)] + [(f"{stem}@{n}x{ext}", n) for n in (2, 3)
+                               if os.path.exists(os.path.join(self.root, "ui", "pictures", f"{stem}@{n}x{ext}"))]
+        return files, width, height
 
 
 def document_order(window):
@@ -198,10 +199,10 @@ class Page:
         return out
 
     def picture(self, w):
-        name, double, width, height = self.s.picture(w.source)
-        self.pictures += [name] + ([double] if double else [])
-        srcset = f' srcset="pictures/{name} 1x, pictures/{double} 2x"' if double else ""
-        return f'src="pictures/{name}"{srcset} width="{width}" height="{height}"'
+        files, width, height = self.s.picture(w.source)
+        self.pictures += [name for name, _ in files]
+        srcset = ", ".join(f"pictures/{name} {n}x" for name, n in files)
+        return f'src="pictures/{files[0][0]}" srcset="{srcset}" width="{width}" height="{height}"'
 
     def control(self, window, w, z, dx=0, dy=0):
         tag = w.kind

@@ -11,13 +11,22 @@ const page = new URL('index.html', scope).href;
 const own = new Set(FILES.map((file) => new URL(file, scope).href));
 own.add(scope.href);
 const kept = (href) => (href === page ? scope.href : href);
+// The pictures are kept in the one size the page's screen shows (x=2 for
+// name@2x.png), which it names when it registers the worker; another size
+// still comes from the network.
+const scale = new URL(self.location.href).searchParams.get('x') ?? '1';
+const wanted = (file) => {
+  const picture = /^pictures\/[^@]+(?:@(\d)x)?\.\w+$/.exec(file);
+  return !picture || (picture[1] ?? '1') === scale;
+};
 
 self.addEventListener('install', (event) => {
   // Each file as the server has it now: what the browser's own cache holds
   // is taken only once the server confirms it, so a file of the old build
   // cannot slip into the new one's.
   event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(['./', ...FILES.filter((file) => file !== 'index.html')].map((file) => new Request(file, { cache: 'no-cache' })))));
+    cache.addAll(['./', ...FILES.filter((file) => file !== 'index.html' && wanted(file))]
+      .map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -634,7 +634,10 @@ async function checkPhone(browser) {
   check(await text(page, 'LabelResultado') === '0,30 Ohms', '360 px: typed as a phone\'s keyboard types, 25 and 1.5 give "0,30 Ohms"');
   await screenshot(page, '360px-result.png');
   // The same at the screen's own size, for the docs.
-  const { data } = await page.send('Page.captureScreenshot', { format: 'png', clip: { x: 0, y: 0, width: 360, height: 740, scale: 1 / 3 } });
+  // The layout is wider than the screen, which shows it scaled down.
+  const shown = await page.evaluate('({ width: innerWidth, height: innerHeight, scale: visualViewport.scale })');
+  const { data } = await page.send('Page.captureScreenshot', { format: 'png',
+    clip: { x: 0, y: 0, width: shown.width, height: shown.height, scale: shown.scale / phone.deviceScaleFactor } });
   fs.writeFileSync(path.join(output, '360px-small.png'), Buffer.from(data, 'base64'));
   await checkWindow(page, '360 px');
   await checkClean(page, '360 px');

@@ -172,14 +172,14 @@ class Page:
         style = "italic " if font.italic else ""
         return f'{style}{weight}{font.pixels}px "{font.family}", sans-serif'
 
-    def place(self, w, z, dx=0, dy=0, sized=True, font=True, ident=None):
+    def place(self, w, z, dx=0, dy=0, sized=True, ident=None):
         props = {"left": f"{w.x - dx}px", "top": f"{w.y - dy}px", "z_index": str(z)}
         if sized:
             props.update(width=f"{w.width}px", height=f"{w.height}px")
         else:
             # A label sizes itself to its text, on its row's height.
             props.update(height=f"{w.height}px", line_height=f"{w.height}px")
-        if font and w.font:
+        if w.font:
             props["font"] = self.font_css(w.font)
         for role, prop in (("WindowText", "color"), ("Text", "color")):
             if role in w.colours:

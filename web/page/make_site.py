@@ -115,7 +115,7 @@ def main():
             digest.update(rel.encode() + b"\0" + hashlib.sha256(f.read()).digest())
     with open(os.path.join(HERE, "sw.js"), encoding="utf-8") as f:
         worker = f.read()
-    worker = worker.replace("@CACHE@", f"ferquil-{digest.hexdigest()[:16]}").replace("@FILES@", json.dumps(files))
+    worker = worker.replace("@CACHE@", f"ferquil-{digest.hexdigest()[:16]}").replace("[/* @FILES@ */]", json.dumps(files))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
 

@@ -3,7 +3,7 @@
 // takes over only once no page of the old build is open, so one page never
 // mixes two builds' files; the old cache then goes.
 const CACHE = '@CACHE@';
-const FILES = @FILES@;
+const FILES = [/* @FILES@ */];
 
 const scope = new URL(self.registration.scope);
 // The page is kept once, under the folder's own address.

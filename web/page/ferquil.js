@@ -77,16 +77,15 @@ function escribir(texto) {
 }
 
 function leer(at) {
+  // A fresh view: the memory may have grown during the call.
   const memoria = new Uint8Array(core.memory.buffer);
-  let fin = at;
-  while (memoria[fin] !== 0) ++fin;
-  return desdeUtf8.decode(memoria.subarray(at, fin));
+  return desdeUtf8.decode(memoria.subarray(at, memoria.indexOf(0, at)));
 }
 
 const llamar = (funcion, ...argumentos) => JSON.parse(leer(core[funcion](...argumentos)));
 
-// A standalone module asks its host for a few system calls it never needs
-// in a page (the core writes no files); each answers "nothing done".
+// What the module imports (the notice that its memory grew, and any call a
+// standalone module may name) needs nothing of the page: each does nothing.
 function anfitrion(modulo) {
   const imports = {};
   for (const { module, name, kind } of WebAssembly.Module.imports(modulo)) {

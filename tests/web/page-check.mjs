@@ -149,7 +149,7 @@ async function load(page, what) {
 }
 
 const keyCodes = { Enter: 13, Escape: 27, Tab: 9, Backspace: 8, ArrowDown: 40, ArrowUp: 38, ArrowRight: 39, F1: 112 };
-const Alt = 1, Control = 2, Shift = 8;
+const Alt = 1, Control = 2;
 async function press(page, key, modifiers = 0) {
   const named = keyCodes[key] !== undefined;
   const code = named ? key : /[0-9]/.test(key) ? `Digit${key}` : key === '.' ? 'Period' : key === ',' ? 'Comma'

@@ -14,10 +14,13 @@ format named (Qt decodes PNG itself, without probing its image plugins):
 - computer.png     window and program icon, 32 px in 16 colours;
                    computer@2x.png the 64 px one
 - information.png  open book with a pen, 32 px in 16 colours;
-                   information@2x.png 64 px
-- enter.png        the Enter-key arrow, 32 px in 16 colours; enter@2x.png 64 px
-- logo.png, formula1-3.png, conductividad.png and their @2x pictures, the
-  pixels of the JPEG pictures below as a JPEG decoder gives them
+                   information@2x.png 64 px, information@3x.png 96 px
+- enter.png        the Enter-key arrow, 32 px in 16 colours; enter@2x.png 64 px,
+                   enter@3x.png 96 px
+- logo.png, formula1-3.png, conductividad.png and their @2x and @3x
+  pictures, the pixels of the JPEG pictures below as a JPEG decoder gives
+  them (the @3x ones, which only the browser page shows, from JPEGs that
+  are not kept)
 - hicolor/<N>x<N>/ferquil.png and hicolor/scalable/ferquil.svg, the desktop
   icon of the program
 - pictures.qrc     the resource list the windows load the pictures from
@@ -474,12 +477,14 @@ def make_icons():
     write_ico(os.path.join(REFERENCE, "information@2x.ico"), [(n, book[n], False) for n in (64, 96, 32)])
     write_icon_png("information.png", book[32], 32)
     write_icon_png("information@2x.png", book[64], 64)
+    write_icon_png("information@3x.png", book[96], 96)
 
-    enter = {n: icon_indices(draw_enter, n) for n in (32, 64)}
+    enter = {n: icon_indices(draw_enter, n) for n in (32, 64, 96)}
     write_ico(os.path.join(REFERENCE, "enter.ico"), [(32, enter[32], False)])
     write_ico(os.path.join(REFERENCE, "enter@2x.ico"), [(64, enter[64], False)])
     write_icon_png("enter.png", enter[32], 32)
     write_icon_png("enter@2x.png", enter[64], 64)
+    write_icon_png("enter@3x.png", enter[96], 96)
 
     # Desktop icon of the program: the crisp pixel drawings up to 64 px, where
     # a smooth rendering would blur, the smooth drawing above that.
@@ -533,9 +538,16 @@ def glyph(font, size, s):
 FS = 14          # formula font size in pixels at 1x
 
 
-def png_from_jpeg(stem, width, height, channels):
+# The scales each JPEG picture is drawn at, and where its JPEG goes: the
+# window tests compare the screen with the 1x and 2x ones; the 3x pictures
+# are for the page on screens of three device pixels to the pixel, and
+# their JPEG is only the step that gives them the same look.
+SCALES = ((1, "", REFERENCE), (2, "@2x", REFERENCE), (3, "@3x", WORK))
+
+
+def png_from_jpeg(stem, width, height, channels, folder=REFERENCE):
     """The pixels a JPEG decoder gives for a reference picture, as a PNG."""
-    pixels = run("convert", os.path.join(REFERENCE, stem + ".jpg"), "-depth", "8", channels + ":-")
+    pixels = run("convert", os.path.join(folder, stem + ".jpg"), "-depth", "8", channels + ":-")
     write_png(os.path.join(OUT, stem + ".png"), width, height, pixels, 1 if channels == "gray" else 3)
 
 
@@ -547,7 +559,7 @@ def formula(name, width, height, tokens, gaps):
     at 1x. Text is rendered by FreeType at the final size, hinted and
     antialiased, black on white; the whole formula is centred in the picture.
     """
-    for scale, suffix in ((1, ""), (2, "@2x")):
+    for scale, suffix, folder in SCALES:
         size = FS * scale
         pad = 2 * scale          # between the fraction bar and its text
         over = 2 * scale         # how far the bar reaches past its text
@@ -606,15 +618,15 @@ def formula(name, width, height, tokens, gaps):
                 put(x0 + px + (wbar - wt) / 2, bar_y - pad + lot, pt)
                 put(x0 + px + (wbar - wb) / 2, bar_y + thick + pad + hib, pb)
         args += ["-colorspace", "Gray", "-interlace", "none", "-quality", "100", "-strip",
-                 "jpeg:" + os.path.join(REFERENCE, f"{name}{suffix}.jpg")]
+                 "jpeg:" + os.path.join(folder, f"{name}{suffix}.jpg")]
         run(*args)
-        png_from_jpeg(f"{name}{suffix}", W, H, "gray")
+        png_from_jpeg(f"{name}{suffix}", W, H, "gray", folder)
 
 
 def logo():
     """Tavolen's banner: a copper disc with a spark beside the name."""
     w, h = 97, 22
-    for scale, suffix in ((1, ""), (2, "@2x")):
+    for scale, suffix, folder in SCALES:
         svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * scale}" height="{h * scale}" '
                f'viewBox="0 0 {w} {h}">\n'
                '<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0">'
@@ -637,8 +649,8 @@ def logo():
         run("convert", src, "-alpha", "off", "-fill", "white", "-font", SANS_BOLD,
             "-pointsize", str(size), "-annotate", f"+{x}+{16 * scale}", "Tavolen",
             "-interlace", "none", "-sampling-factor", "1x1", "-quality", "100", "-strip",
-            "jpeg:" + os.path.join(REFERENCE, f"logo{suffix}.jpg"))
-        png_from_jpeg(f"logo{suffix}", w * scale, h * scale, "rgb")
+            "jpeg:" + os.path.join(folder, f"logo{suffix}.jpg"))
+        png_from_jpeg(f"logo{suffix}", w * scale, h * scale, "rgb", folder)
 
 
 def make_pictures():

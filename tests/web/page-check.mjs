@@ -451,6 +451,12 @@ async function checkDesktop(browser, expected) {
   await page.evaluate(`document.getElementById('ComboBox1').focus()`);
   await press(page, 'ArrowUp');
   await matches(page, f.material(f.materiales()[0]), 'es-ES, the arrow key back to the first material');
+  // A letter typed there is the box's text, as in the desktop's editable
+  // box: it names no material, so the material stays, and the focus moves on.
+  await page.evaluate(`document.getElementById('ComboBox1').focus()`);
+  await press(page, 'p');
+  answer = f.material('p');
+  await matches(page, answer, 'es-ES, a letter typed in the material box names no material');
 
   // Alt+N and F1, the About window, its close button, the picture.
   await enter(page, 'Edit1', '7');

@@ -296,6 +296,17 @@ function enlazar() {
       dibujar(llamar('ferquil_material'));
     });
   });
+  // The desktop's material box is editable: a character typed there is its
+  // text, which names no material (the core says so), not a jump to the
+  // first name with that letter.
+  lista.addEventListener('keydown', (e) => {
+    if (e.isComposing || e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1) return;
+    e.preventDefault();
+    accion(() => {
+      escribir(e.key);
+      dibujar(llamar('ferquil_material'));
+    });
+  });
   $('Image1').addEventListener('click', abrirAcercaDe);
   $('Image1').addEventListener('mousemove', () => $('LabelAcercaDe').classList.add('apuntado'));
   $('Shape2').addEventListener('mousemove', () => $('LabelAcercaDe').classList.remove('apuntado'));

@@ -378,11 +378,13 @@ async function checkDesktop(browser, expected) {
   check(await focused(page) === 'Edit1', `${language}: at start the focus is in the first field`);
   check(describe(await axFocused(page)).startsWith('textbox'), `${language}: a reader finds the first field focused`);
 
-  // The usual cycle, from the keyboard alone, step by step against the core.
+  // The usual cycle, from the keyboard alone, step by step against the core;
+  // the second value with the language's own decimal separator.
+  const second = language === 'es-ES' ? '1,5' : '1.5';
   const steps = [
     ['a refused value', 'Edit1', '0', () => f.tecla(0, 13, '0')],
     ['the first value', 'Edit1', '25', () => f.tecla(0, 13, '25')],
-    ['the second value', 'Edit2', '1.5', () => f.tecla(1, 13, '1.5')],
+    ['the second value', 'Edit2', second, () => f.tecla(1, 13, second)],
   ];
   let answer;
   for (const [what, field, typed, ask] of steps) {
@@ -392,7 +394,7 @@ async function checkDesktop(browser, expected) {
     await matches(page, answer, `${language}, ${what} "${typed}"`);
     await focusSays(page, answer, `${language}, ${what}`);
   }
-  check(await text(page, 'LabelResultado') === expected, `${language}: 25 and 1.5 give "${expected}"`);
+  check(await text(page, 'LabelResultado') === expected, `${language}: 25 and ${second} give "${expected}"`);
   const tree = await axTree(page);
   check(tree.some((n) => n.role === 'StaticText' && n.name === expected), `${language}: the result "${expected}" is in the accessibility tree`);
   fs.writeFileSync(path.join(output, `ax-tree-${language}.txt`), await axOutline(page));

@@ -104,7 +104,7 @@ def calculation(site, work, processes):
     # Typed into the material box instead, the letters would choose
     # materials: the refusal also tells that the focus went back to the field.
     speech.step("abc, Enter", typed("abc", "Return"), "Valor no válido")
-    speech.step("F1", keys("F1"), "información")
+    speech.step("F1", keys("F1"), "información", "Tavolen, programas técnicos")
     speech.step("Enter on the About window's close button", keys("Return"), "Resistencia, ohmios")
     # An app window is one a page may close: the program ends as on the
     # desktop, and Chromium with its last window.

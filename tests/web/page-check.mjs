@@ -466,10 +466,22 @@ async function checkDesktop(browser, expected) {
   await press(page, 'n', Alt);
   answer = f.nuevosDatos();
   await matches(page, answer, 'es-ES, Alt+N');
+  // A refusal leaves its words in the status region; a modal window must
+  // not bring them back as news when it closes.
+  await enter(page, 'Edit1', 'abc');
+  answer = f.tecla(0, 13, 'abc');
+  check(answer.efectos.anuncio !== '' && await waitFor(page, `document.getElementById('anuncios').textContent === ${show(answer.efectos.anuncio)}`, 2000),
+    `es-ES: a refused value is announced (${show(answer.efectos.anuncio)})`);
   await press(page, 'F1');
   check(await waitFor(page, `document.getElementById('FormAcercaDe').open`, 2000), 'es-ES: F1 opens the About window');
   const about = (await axTree(page)).find((n) => n.role === 'dialog');
   check(about?.name === 'información', `es-ES: the About window is a dialog named "información" (${describe(about)})`);
+  // A reader says what it holds, its labels' texts, as it opens.
+  const aboutTexts = [...fs.readFileSync(path.join(here, '..', '..', 'ui', 'UnidadAcercaDe.ui'), 'utf8')
+    .matchAll(/<widget class="QLabel"[\s\S]*?<property name="text">\s*<string>([^<]*)<\/string>/g)].map((m) => m[1]);
+  check(aboutTexts.length > 0 && about?.description === aboutTexts.join(' '),
+    `es-ES: the About window is described by its texts (${show(about?.description)}, not ${show(aboutTexts.join(' '))})`);
+  check(await text(page, 'anuncios') === '', 'es-ES: the status region is empty while the About window is open');
   await screenshot(page, 'about.png', 'marco');
   // Modal, with no keys of its own: the window takes no typing meanwhile,
   // and Escape does not close it.

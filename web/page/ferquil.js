@@ -128,6 +128,12 @@ function texto(elemento, valor) {
   if (elemento.textContent !== valor) elemento.textContent = valor;
 }
 
+// A modal window hides the rest of the page from a reader, which takes
+// the status text for news again when the window closes: it goes first.
+function callar() {
+  anuncios.textContent = '';
+}
+
 function anunciar(mensaje) {
   if (!mensaje) return;
   // The same words twice in a row are news again.
@@ -215,6 +221,7 @@ function mostrarFallo(mensaje) {
   const caja = $('caja-error');
   const ultimo = mensaje.at(-1);
   $('caja-error-texto').textContent = ultimo !== undefined && ultimo > '.' ? `${mensaje}.` : mensaje;
+  callar();
   if (!caja.open) caja.showModal();
   $('caja-error-ok').focus();
 }
@@ -247,7 +254,9 @@ function tecla(campo, evento) {
 
 function abrirAcercaDe() {
   const acerca = $('FormAcercaDe');
-  if (!acerca.open && !$('caja-error').open) acerca.showModal();
+  if (acerca.open || $('caja-error').open) return;
+  callar();
+  acerca.showModal();
 }
 
 function resultado() {

@@ -284,7 +284,11 @@ class Page:
             ident = f"{window.name}-{w.name}"
             self.place(w, i + 1, sized=False, ident=ident)
             labels.append(f'<span id="{ident}" class="etiqueta">{esc(w.text)}</span>')
-        return (f'<dialog id="{window.name}" class="ventana-dialogo" aria-labelledby="{window.name}-titulo">'
+        # A reader says what the window holds when it opens, as it does for
+        # the desktop's.
+        described = " ".join(f"{window.name}-{w.name}" for w in window.widgets)
+        return (f'<dialog id="{window.name}" class="ventana-dialogo" aria-labelledby="{window.name}-titulo"'
+                f' aria-describedby="{described}">'
                 f'<div class="barra"><span id="{window.name}-titulo" class="caption">{esc(window.title)}</span>'
                 f'<button type="button" class="cerrar" aria-label="{CERRAR}" title="{CERRAR}">×</button></div>'
                 f'<div class="cliente">{"".join(labels)}</div></dialog>')

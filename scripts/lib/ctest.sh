@@ -24,11 +24,7 @@ ctest_brief_filter() {
 # its tests and none of them is left without it.
 ctest_stoppable() {
   local pid status=0
-  # Line by line as each test ends, not when the run is over. stdbuf does
-  # it by preloading a library into ctest, which the tests must not get
-  # (a sanitized program will not start after it): the preset full clears
-  # LD_PRELOAD for them.
-  stdbuf -oL ctest "$@" > >(ctest_brief_filter) 2>&1 &
+  ctest "$@" > >(ctest_brief_filter) 2>&1 &
   pid=$!
   # shellcheck disable=SC2064  # the pid is known now
   trap "ctest_stop $pid" INT TERM

@@ -10,6 +10,7 @@
 source "$(dirname "$0")/lib/errors.sh"
 cd "$(dirname "$0")/.."
 source scripts/lib/ctest.sh
+source scripts/lib/packages.sh
 source scripts/lib/stages.sh
 
 full=false
@@ -21,6 +22,8 @@ esac
 
 # Nothing after a failed build can pass: stop there.
 stage "Dependencies" scripts/deps.sh
+# The full path stops the tests still running when it is stopped (pgrep, ps).
+if $full; then stage "Dependencies of the full path" ensure_packages procps; fi
 [ ${#failed[@]} -eq 0 ] || finish
 quiet() { "$@" >/dev/null; }  # errors go to stderr and still show
 stage "Configure (preset tests, build-tests)" quiet cmake --preset tests --log-level=WARNING

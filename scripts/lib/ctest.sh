@@ -16,12 +16,13 @@ ctest_brief_filter() {
 }
 
 # ctest_stoppable ARGS...: ctest_brief, stopped cleanly. Interrupted or
-# stopped, this shell sends TERM to ctest's own processes, the tests: each
-# gate runs under timeout, which passes the signal on to the gate, whose
-# clean-up then undoes its mounts and stops its servers. ctest then ends
-# with those tests failed, and the status is 130. ctest itself runs in the
-# background, where it ignores the terminal's interrupt, so that it outlives
-# its tests and none of them is left without it.
+# stopped, this shell freezes ctest, so that it starts no further test,
+# and sends TERM to its tests: each gate runs under timeout, which passes
+# the signal on to the gate, whose clean-up then undoes its mounts and stops
+# its servers (timeout kills a gate that takes over a minute). Once none
+# runs, ctest goes too, and the status is 130. ctest itself runs in the
+# background, where it ignores the terminal's interrupt: stopped any other
+# way, it would leave its tests running.
 ctest_stoppable() {
   local pid status=0
   ctest "$@" > >(ctest_brief_filter) 2>&1 &
@@ -39,6 +40,19 @@ ctest_stoppable() {
   return "$status"
 }
 ctest_stop() {
+  local ctest=$1
   ctest_stopped=1
-  pkill -TERM -P "$1" 2>/dev/null || true
+  kill -STOP "$ctest" 2>/dev/null || return 0
+  pkill -TERM -P "$ctest" 2>/dev/null || true
+  while ctest_runs_a_test "$ctest"; do sleep 0.2; done
+  kill -KILL "$ctest" 2>/dev/null || true
+}
+# A frozen ctest cannot collect the tests that end: those are no longer
+# running.
+ctest_runs_a_test() {
+  local child
+  for child in $(pgrep -P "$1"); do
+    [[ $(ps -o stat= -p "$child" 2>/dev/null) == Z* ]] || return 0
+  done
+  return 1
 }

@@ -22,6 +22,8 @@ for name in first second; do
   bash -c "trap 'echo cleaned up >\$name.done; exit 143' TERM; echo \\\$\\\$ >\$name.pid; while :; do sleep 0.1; done" &
 done
 wait
+# As ctest does, the next test once those have ended.
+touch third.started
 SCRIPT
 chmod +x "$work/bin/ctest"
 export PATH=$work/bin:$PATH
@@ -44,6 +46,9 @@ wait "$runner" || status=$?
 for name in first second; do
   [ "$(cat "$name.done" 2>/dev/null)" = "cleaned up" ] && ok "the $name test cleaned up" || not_ok "the $name test did not clean up"
   pid=$(cat "$name.pid")
-  if kill -0 "$pid" 2>/dev/null; then not_ok "the $name test still runs"; kill "$pid"; else ok "the $name test has ended"; fi
+  # Ended, or a zombie that no one has collected yet.
+  state=$(ps -o stat= -p "$pid" 2>/dev/null || true)
+  if [ -n "$state" ] && [[ $state != Z* ]]; then not_ok "the $name test still runs"; kill "$pid"; else ok "the $name test has ended"; fi
 done
+[ -e third.started ] && not_ok "a stopped run started another test" || ok "a stopped run starts no other test"
 end_checks stoppable

@@ -84,7 +84,12 @@ def calculation(site, work, processes):
         if not window:
             raise Failure("no window titled Ferquil")
 
-    opened = speech.step("the page opens", open_page, "Ferquil", "Longitud, metros", seconds=OPENING_SECONDS)
+    # The first field has the focus as the window shows; its name comes with
+    # the core's first answer, which on a busy machine comes after Orca has
+    # read the field by its label: the field is known by its description
+    # here, and by its name from the steps below.
+    opened = speech.step("the page opens", open_page, "Ferquil", "Escriba el valor y pulse Intro",
+                         seconds=OPENING_SECONDS)
     if not opened:
         raise Failure("Orca said nothing about the page; applications on the accessibility bus: "
                       + accessible_applications())

@@ -211,9 +211,12 @@ def session_environment(work):
 def start_desktop(env, processes):
     """A private X server on a free display, with a window manager, so that
     windows are activated and Alt+F4 closes them as on a desktop."""
+    # -noreset: the server resets whenever its last client leaves, and the
+    # window manager, connecting while a probe's connection ends, would find
+    # no display and never come up.
     read_end, write_end = os.pipe()
     processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp"], pass_fds=(write_end,), env=env,
+                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), env=env,
                     stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as display_pipe:

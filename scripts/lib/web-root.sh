@@ -12,6 +12,8 @@
 # to the list makes a new one beside the old. It is marked complete only
 # once every package is in.
 
+source scripts/lib/debian-root.sh
+
 web_suite=trixie
 web_root_packages=(
   # The compiler and the build.
@@ -52,9 +54,7 @@ web_root() {
     rm -f "$web_root_dir/etc/apt/sources.list" || return 1
     printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: main\n' "$mirror" "$web_suite" \
       >"$web_root_dir/etc/apt/sources.list.d/debian.sources" || return 1
-    # No service may start inside the root.
-    printf '#!/bin/sh\nexit 101\n' >"$web_root_dir/usr/sbin/policy-rc.d" \
-      && chmod +x "$web_root_dir/usr/sbin/policy-rc.d" || return 1
+    debian_root_without_services "$web_root_dir" || return 1
     echo "Installing emscripten in the root."
     web_in_root "apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive \
       apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends ${web_root_packages[*]}" \
@@ -73,10 +73,12 @@ web_root() {
 # The checkout is mounted at its own path, in which the command starts: a
 # build folder made inside the root names the files the machine sees.
 web_in_root() {
-  local cmd=$1
+  local argv
+  debian_root_argv "$web_root_dir" root "cd $(printf '%q' "$PWD") && $1" || return 1
   unshare --mount --propagation private -- /bin/bash -c '
     set -e
-    root=$1 cmd=$2 checkout=$3
+    root=$1 checkout=$2
+    shift 2
     mount -t proc proc "$root/proc"
     mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
     mount -t tmpfs -o mode=1777 tmp "$root/tmp"
@@ -84,10 +86,8 @@ web_in_root() {
     mkdir -p "$root$checkout"
     mount --bind "$checkout" "$root$checkout"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    exec chroot "$root" /usr/bin/env -i \
-      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-      HOME=/root LANG=C.UTF-8 TERM=dumb /bin/bash -c "cd \"\$0\" && $cmd" "$checkout"
-  ' web-root "$web_root_dir" "$cmd" "$PWD" || return $?
+    exec "$@"
+  ' web-root "$web_root_dir" "$PWD" "${argv[@]}" || return $?
 }
 
 # web_emscripten COMMAND: runs the shell command, in the checkout, where
